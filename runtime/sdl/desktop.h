@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/runtime.h"
+#include "runtime/services.h"
+
+// The desktop backend's entry points: the window, the offscreen shot and the
+// desktop's real services.
+namespace rt::sdl {
+
+// State shared by the desktop services and the window: the overlays that the
+// advert and rating stand-ins draw above the stage, and the requests of the
+// app services (quit, keep awake). Defined in runtime/sdl/desktop_session.h.
+class DesktopSession;
+
+struct WindowOptions {
+    std::string title = "Escape";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    // The session of the desktop services the runtime was built with; its
+    // overlays are drawn above the stage and take taps first. May be null.
+    std::shared_ptr<DesktopSession> session;
+    // Called after each drawn display frame; returning false closes the
+    // window. Used by smoke tests; empty means run until the player quits.
+    std::function<bool(Runtime&)> after_frame;
+};
+
+// The services of the window mode, and the session the window needs.
+struct DesktopServices {
+    Services services;
+    std::shared_ptr<DesktopSession> session;
+};
+
+// Fills in the desktop's sound (SDL_mixer), browser (the desktop's opener),
+// app services, accelerometer, advert stand-in and rating stand-in. The
+// store, network and package loader of `base` are kept as given; the store
+// must be set, since the rating stand-in remembers "rated" in a store of its
+// own opened from it. `store_page` is what the rating prompt's first button
+// opens.
+DesktopServices make_desktop_services(Services base, const std::string& store_page);
+
+// Renders the stage with the window's renderer into an offscreen surface and
+// writes it as a PNG of the stage's size. Needs no display. On failure
+// returns false and says why in `error`.
+bool write_png(Runtime& runtime, const std::string& path, std::string& error);
+
+// Opens the window and runs the runtime in wall time until the player quits
+// (closing the window, or the app services' quit). Returns the exit status;
+// a window or font that cannot be made is reported on stderr and gives 1.
+int run_window(Runtime& runtime, const WindowOptions& options);
+
+}  // namespace rt::sdl
