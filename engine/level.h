@@ -1,0 +1,282 @@
+#pragma once
+
+// The room engine: one level object per play of a local level.
+//
+// How a level plugs in
+// --------------------
+// A level is a class derived from engine::Level, registered in the class
+// registry under its name ("level1"); the shell builds it with no arguments
+// and stores it in `bgClip`. Its asset symbol of the same name is the level's
+// timeline: one scene per labelled frame, with the engine's children on every
+// frame (`back_btn`, the inventory bar with "pos1".."pos30" and the item
+// clips, `next_inv`, `prev_inv`, the two arrow blockers, the input blocker,
+// the examine panels with their close buttons) and the scene objects on the
+// frames where they stand. The derived class:
+//
+//   1. passes its settings row to the base: `Level(engine::settings_of(1))`;
+//   2. declares its own progress flags as fields (`engine::Flags use, open;`)
+//      and, for level 3, references that give the engine's fields their
+//      level-3 names (`bool& gameStart = gamestart;`, `Flags& temp = th;`);
+//   3. fills the hook tables in its constructor (all of them are members of
+//      this class, see "Hooks" below; rows are tested in table order):
+//        scenes          one row per scripted frame: frame, label, parent
+//                        (empty on the hub) and the content script, which
+//                        arms objects (arm_pickup, arm_piece, arm_target,
+//                        arm_zoom, on_press) and applies the look rules;
+//                        the engine's part of every entry (currentbg, the
+//                        push of the parent, the hub's wiring and start
+//                        routine) runs before the content;
+//        bg1array        the hub link table (entry 0 is "");
+//        zoom_buttons    button name, handler number (zsssfunN), target label;
+//        back_grant      condition and guard of the grant at the head of backfun;
+//        panels          per panel: opening extras and the close rule, which
+//                        returns whether the panel's item is shown again;
+//        use_rules       hitobject's table (levels 1, 2, 4);
+//        use_handlers    level 3's named handlers and their keyed rules;
+//        pickup_rules    addstoragefunction's guarded rules;
+//        piece_rules     addfun1's guarded rules;
+//        removal_rules   freefun1..3 (rule.hook = 1..3) or level 3's
+//                        moveinventory table (rule.hook = 0);
+//        on_start        extra steps of every start-routine run (level 4's tilt);
+//   4. registers its scene clip classes and its mini-puzzles (mini_puzzle.h);
+//      the level-end clip calls level_end_sequence(*this) (end_clip.h).
+//
+// Scene clips and puzzles reach the level through engine::current_level()
+// (the shell's `bgClip`) or through their parent, read and set its fields,
+// and call its handlers and helpers below.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/flags.h"
+#include "engine/settings.h"
+#include "engine/shell_link.h"
+#include "runtime/clip.h"
+
+namespace engine {
+
+// --- Hooks ----------------------------------------------------------------
+
+struct Scene {
+    int frame = 1;
+    std::string label;
+    std::string parent;               // pushed on backarray at entry; empty on the hub
+    std::function<void()> content;    // arms and look rules, after the engine's part
+};
+
+struct ZoomButton {
+    std::string button;               // "zss1": a child of the level's timeline
+    int number = 0;                   // handler "zsssfun" + number
+    std::string target;               // scene label it leads to
+};
+
+// A rule that runs once: when `condition` holds and `guard` is false, the
+// guard is set, the items are removed one after another (a full removal
+// each) and then `effect` runs.
+struct GuardedRule {
+    std::function<bool()> condition;
+    std::function<bool&()> guard;
+    std::vector<int> removes;
+    std::function<void()> effect;
+    int hook = 0;                     // removal_rules: freefunN, 0 for moveinventory
+};
+
+struct BackGrant {
+    std::function<bool()> condition;  // level 1: use9
+    std::function<bool&()> guard;     // level 1: th19
+    int item = 0;
+};
+
+struct PanelRules {
+    int panel = 0;
+    std::function<void()> opening_extras;  // may be empty
+    // Runs at the close step the settings give; returns whether the panel's
+    // item is shown again (false: its content was taken and it was removed).
+    std::function<bool()> close_rule;
+};
+
+// One row of hitobject's table: item(s) on target N, with an extra condition.
+struct UseRule {
+    std::vector<int> items;
+    int target = 0;
+    std::function<bool()> condition;  // may be empty: always
+    std::function<void()> effects;
+};
+
+// One rule of a level-3 use handler: keyed by the selected item, the scene
+// shown and the rule's own done flag; k is the number cut from the target's
+// name (0 when the handler cuts nothing).
+struct KeyedUseRule {
+    int item = 0;
+    std::string scene;
+    std::function<bool&(int k)> done;
+    std::function<void(int k, rt::Clip& target)> effects;
+};
+
+struct UseHandler {
+    std::string name;                 // listener name: "hitobject", "dollfn", ...
+    int name_cut = 0;                 // characters cut off the target's name; 0: k not used
+    std::vector<KeyedUseRule> rules;  // the first that matches acts
+};
+
+// --- Engine records ---------------------------------------------------------
+
+struct Slot {
+    int free = 0;       // 0 empty, 1 taken
+    int objectId = 0;   // item number, 0 when empty (level 3 calls it objId)
+};
+
+struct ItemRecord {
+    int id = 0;         // the item's number once armed or added
+    int refid = 0;      // the slot it sits in
+    bool pressed = false;
+};
+
+class Level : public rt::Clip {
+public:
+    explicit Level(const Settings& settings);
+    ~Level() override;
+
+    const Settings& settings() const { return settings_; }
+    const Naming& names() const { return settings_.names; }
+
+    // Registers the scene entry scripts from `scenes`.
+    void constructed() override;
+
+    // --- engine state ---------------------------------------------------
+    bool gamestart = false;             // level 3: gameStart
+    rt::Clip* dummy = nullptr;          // the selected item
+    int num = 0;                        // item last pressed
+    bool panelvar1 = false;             // an examine panel is open
+    int open_panel = 0;                 // its number (0: none)
+    bool fix = false;                   // the current use removed its item
+    int space = 0;                      // slot last handed out
+    std::array<double, 31> xpos{}, ypos{};
+    int scount1 = 0, scount2 = 0, scount3 = 0;
+    bool inVar1 = false, inVar2 = false, inVar3 = false;  // page-watch
+    bool h1 = false;                                      // sixth-slot
+    std::vector<std::string> backarray;
+    std::vector<std::string> bg1array;
+    int gcout = 0;                      // pieces held (level 3: drcout)
+    bool gvarr = false;                 // full count reached once
+    int drcout1 = 0;                    // pieces ever taken (level 3)
+    Flags th;                           // pick-up flags (level 3: temp)
+    Flags g;                            // piece flags (level 3: bt, offset 4)
+    std::array<Slot, 31> slots{};       // index 1..30
+    std::array<ItemRecord, 41> items{}; // index = item number
+
+    // --- hooks (filled by the level's constructor) ----------------------
+    std::vector<Scene> scenes;
+    std::vector<ZoomButton> zoom_buttons;
+    std::optional<BackGrant> back_grant;
+    std::vector<PanelRules> panels;
+    std::vector<UseRule> use_rules;
+    std::vector<UseHandler> use_handlers;
+    std::vector<GuardedRule> pickup_rules;
+    std::vector<GuardedRule> piece_rules;
+    std::vector<GuardedRule> removal_rules;
+    std::function<void()> on_start;
+
+    // --- scenes, hub links, Back ------------------------------------------
+    void currentbg(const std::string& label);
+    void hitfun(rt::Event& e);
+    void backfun(rt::Event& e);
+    void zsssfun(int number);           // the zoom button handler of that number
+    // Sends the level to a scene label and stops there; the target's entry
+    // script runs unless it is the scene shown.
+    void goto_scene(const std::string& label);
+    std::string scene() const { return current_label(); }
+
+    // --- level start and end --------------------------------------------
+    void startGame();                   // level 3: startFunc
+    // Steps 1 to 5 of the level-end sequence, run by `end_clip`'s frame
+    // script (or the level's own frame), then the shell's closing save.
+    void level_end_sequence(rt::Clip& end_clip);
+    void tweeningFunc1();
+    void tweeningFunc2();
+    void tweeningFunc3();
+    void tweeningFunc4();
+
+    // --- inventory ----------------------------------------------------------
+    void addstorage(rt::Clip& item, int id);
+    int getfreespace();
+    void placeobj(rt::Clip& item);
+    void move_inv();
+    // The item removal: hide, free the slot, clear its id, (fix), compaction.
+    void remove_item(int item);
+    // addstorage with the item clip of that number.
+    void add_item(int item);
+    rt::Clip& inventory() const;        // storagedevice / inventory
+    rt::Clip& item(int n) const;        // stobjN / objN
+    rt::Clip& slot_marker(int slot) const;
+    int item_count() const;             // items held
+
+    // --- paging -------------------------------------------------------------
+    void movenext_inv(rt::Event& e);
+    void moveprev_inv(rt::Event& e);
+    void checkout();
+
+    // --- selection and panels ---------------------------------------------
+    void selectfun(rt::Event& e);       // level 3: selectfn
+    void close_panel(int panel);        // the close steps of that panel
+    rt::Clip& panel(int n) const;
+    rt::Clip& input_blocker() const;
+
+    // --- pick-ups, pieces, use ----------------------------------------------
+    void addstoragefunction(rt::Event& e);  // level 3: addfun
+    void addfun1(rt::Event& e);             // level 3: drumfn
+    void hitobject(rt::Event& e);           // levels 1, 2, 4
+    void stobjfixed(bool fixed);
+    void freefun1();
+    void freefun2();
+    void freefun3();
+    void moveinventory();
+    // Runs the removal rules of hook n (1..3), or all of them for 0.
+    void run_removal_rules(int hook);
+
+    // --- helpers for scene content, scene clips and puzzles ------------------
+    // Button look and the pick-up / piece / use handler on pointer-down.
+    void arm_pickup(rt::Clip& pickup);
+    void arm_piece(rt::Clip& piece);
+    void arm_target(rt::Clip& target);
+    // The level-3 use handler of that name on pointer-down.
+    void arm_use_handler(rt::Clip& target, const std::string& handler);
+    // The zoom button of that name (a child of this level): button look,
+    // click handler zsssfunN.
+    void arm_zoom(const std::string& button);
+    // Button look and a handler of the level's own on pointer-down.
+    void on_press(rt::Clip& target, const std::string& handler_name, std::function<void(rt::Event&)> fn);
+    void show_blocker(bool shown);
+    void interstitial();                // the shell's interAdFun
+    ShellLink& shell() const;           // throws std::logic_error without one
+    // Number at the end of a clip's name after cutting `cut` characters.
+    static int number_after(const std::string& name, std::size_t cut);
+
+private:
+    void run_scene_entry(const Scene& scene);
+    void hub_wiring();
+    void first_start();
+    void open_panel_for(int item_number, int panel_number);
+    void close_steps(int panel_number);
+    void close_steps_level3(int panel_number);
+    const PanelRules* panel_rules(int panel_number) const;
+    bool run_rule(GuardedRule& rule);
+    void move_marker(int slot, double x, double y);
+    void run_use_handler(const UseHandler& handler, rt::Event& e);
+
+    Settings settings_;
+};
+
+// `level` as a level class (the current level of a scene clip or puzzle),
+// or a logic_error naming the class it is.
+template <class L>
+L& as(Level& level) {
+    auto* l = dynamic_cast<L*>(&level);
+    if (!l) throw std::logic_error("the level is a " + level.class_name());
+    return *l;
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/class_registry.h"
+#include "runtime/clip.h"
+
+namespace engine {
+
+class Level;
+
+// The parts of a puzzle: children named prefix + number, first..last, each
+// with `states` frames (its frame is its state).
+struct PartGroup {
+    std::string prefix;
+    int first = 1;
+    int last = 1;
+    int states = 1;
+};
+
+// What sets one puzzle class apart from the common pattern.
+enum class PuzzleKind {
+    stepping,    // press steps a part, goal test, success after a delay
+    no_goal,     // each part acts on its own (sol4's cups, puzzle3)
+    sorting,     // sol6: selection look, success at once, no scene change
+    swap,        // soll2: two presses exchange two tiles' frames
+};
+
+// One row of the puzzle table: the common pattern's values and deviation.
+struct PuzzleRow {
+    std::string class_name;
+    int level = 1;
+    std::vector<PartGroup> parts;
+    double start_delay_ms = 100;
+    std::optional<double> success_delay_ms;  // none: no delayed success
+    int hook = 0;                            // freefunN; -1 moveinventory; 0 none
+    PuzzleKind kind = PuzzleKind::stepping;
+    std::string deviation;                   // short description; empty: none
+    std::string start_name = "startfun";     // level 3: startfun3..6
+    std::string press_name = "click_fun";    // level 3: puzzlefn3..6
+};
+
+const std::vector<PuzzleRow>& puzzle_table();
+// The row of a class; std::out_of_range for an unknown one.
+const PuzzleRow& puzzle_row(const std::string& class_name);
+
+// A puzzle's level content: target frame per part in part order (0: part
+// not tested), the required level flags, and the success steps' flag and
+// scene. The level is the shell's current level when the goal is tested.
+struct PuzzleGoal {
+    std::vector<int> targets;
+    std::function<bool(Level&)> condition;   // may be empty: none
+    std::function<void(Level&)> set_flag;    // the success flag
+    std::string scene;                       // empty: no scene change
+    // soll5: targets read from the level at each test
+    std::function<std::vector<int>(Level&)> targets_from_level;
+};
+
+// The common mini-puzzle: built by the timeline with its scene, armed
+// start_delay_ms later; a press steps the part and tests the goal; on
+// success the parts are disarmed, the checkpoint is requested at once and
+// the success steps follow after the delay. Deviating puzzles override the
+// virtual steps.
+class MiniPuzzle : public rt::Clip {
+public:
+    MiniPuzzle(const PuzzleRow& row, PuzzleGoal goal);
+
+    const PuzzleRow& row() const { return row_; }
+    const PuzzleGoal& goal() const { return goal_; }
+    bool solved() const { return solved_; }
+
+    void constructed() override;  // schedules startfun
+    virtual void startfun();
+    virtual void click_fun(rt::Event& e);
+
+    // Every part clip in part order, and the part by number.
+    std::vector<rt::Clip*> parts() const;
+    rt::Clip& part(const std::string& prefix, int number) const;
+    int states_of(const std::string& prefix, int number) const;
+
+protected:
+    // The frame a press sends a part to (default: next, wrapping to 1).
+    virtual int stepped_frame(const std::string& prefix, int number, int frame, int states);
+    // After a part stepped (sol2 shows and hides parts here).
+    virtual void after_step(const std::string& prefix, int number, int from, int to);
+    virtual bool goal_reached();
+    // Disarms every part, requests the checkpoint, schedules the success steps.
+    void succeed();
+    void disarm();
+    Level* level() const;  // the shell's current level
+
+private:
+    PuzzleRow row_;
+    PuzzleGoal goal_;
+    bool solved_ = false;
+};
+
+// Registers a stepping puzzle class with its goal; the row comes from the table.
+void register_puzzle(rt::ClassRegistry& classes, const std::string& class_name, PuzzleGoal goal);
+
+}  // namespace engine

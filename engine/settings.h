@@ -1,0 +1,114 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// How the next page arrow is decided (see paging.h).
+enum class Paging {
+    page_watch,  // slots 6, 11, 16 watched by checkout and compaction
+    sixth_slot,  // slot 6 alone, set by additions and compaction
+};
+
+// When a forward page move runs checkout (page-watch paging only).
+enum class ForwardCheckout {
+    none,        // sixth-slot paging has no checkout
+    before,      // first thing of the move
+    after_move,  // right after the page number rose, only when it rose
+};
+
+// How items are used on scene objects.
+enum class UseStyle {
+    rule_table,      // numbered targets "hitstobjN", hitobject's rule table, then stobjfixed
+    named_handlers,  // one handler per group of named targets, keyed by item and scene
+};
+
+// The names under which a level carries the engine. Levels 1, 2 and 4 use
+// the first set; level 3 the second. Everything not listed keeps one name.
+struct Naming {
+    std::string inventory;          // "storagedevice" / "inventory"
+    std::string item_prefix;        // "stobj" / "obj": item clips in the bar
+    std::string slot_object_id;     // "objectId" / "objId" (slot record field)
+    std::string next_blocker;       // "nhit" / "next_hit"
+    std::string prev_blocker;       // "phit" / "prev_hit"
+    std::string input_blocker;      // "panel_stop_mc" / "stop_panel"
+    std::string panel_suffix;       // "panel1" + "_mc" / "panel1"
+    std::string close_suffix;       // "close1" + "_mc" / "close1"
+    std::string close_handler;      // listener name of a close: "close1" / "close1func"
+    std::string gamestart;          // "gamestart" / "gameStart"
+    std::string start_routine;      // "startGame" / "startFunc"
+    std::string select_handler;     // "selectfun" / "selectfn"
+    std::string pickup_prefix;      // "thing" / "stobj": scene pick-ups
+    std::string pickup_handler;     // "addstoragefunction" / "addfun"
+    std::string pickup_flags;       // "th" / "temp"
+    std::string piece_prefix;       // "thing" / "dr"
+    std::string piece_handler;      // "addfun1" / "drumfn"
+    std::string piece_flags;        // "g" / "bt"
+    int piece_flag_offset = 0;      // drum N sets bt(N+4): offset 4
+    std::string close_up_prefix;    // "zoom" / "z"
+    std::string puzzle_hook;        // "freefun" / "moveinventory"
+    bool picture_child = true;      // item state shown by "objN" inside the item (else by the item's own frame)
+};
+
+// Where the level-end sequence runs: the frame of an end clip class, or
+// (empty class) the level's own frame.
+struct EndPlace {
+    std::string clip_class;
+    int frame = 0;
+    std::string scene;  // label of the level's own frame, when clip_class is empty
+};
+
+struct PanelGeometry {
+    double in_x, in_y;
+    double out_x, out_y;
+    double seconds;  // 0: the panel jumps
+};
+
+// The engine settings of one level class.
+struct Settings {
+    int level = 1;
+    Naming names;
+    std::vector<int> scripted_frames;
+    int hub_links = 0;
+    bool zoom_buttons = true;          // false: named link handlers on pointer-down
+    bool back_is_button = true;
+    std::string start_routine_name;    // same as names.start_routine
+    double start_delay_ms = 10;        // after each hub entry
+    std::string clock_id;              // "tId1" ...
+    std::string clock_tick;            // "timerFunc1" ...
+    bool blocker_hidden_every_run = true;
+    std::optional<double> arrow_alpha_at_start = 0.58;  // none: as placed
+    int items_armed = 20;
+    int slots = 30;
+    int last_page = 5;
+    Paging paging = Paging::page_watch;
+    ForwardCheckout forward_checkout = ForwardCheckout::before;
+    std::map<int, int> panels;         // item number -> panel number
+    PanelGeometry panel{580, 330, 580, 1500, 0.5};
+    bool selection_kept_with_panel = false;
+    UseStyle use = UseStyle::rule_table;
+    bool removal_sets_fix = true;      // five removal steps; level 3 four
+    int counted_item = 0;
+    int full_count = 0;                // pieces that complete the counted item
+    int back_grant_item = 0;           // 0: no back grant
+    int puzzle_hooks = 0;              // freefun1..N; 0 with moveinventory
+    std::vector<std::string> mini_puzzles;
+    EndPlace end;
+    bool save_at_end = false;          // the shell's incFunc before the score
+    int pickup_flag_max = 33;          // pick-up N sets its flag for N 1..33
+    int item_name_cut = 5;             // "stobj" 5 / "obj" 3
+    int pickup_name_cut = 5;           // "thing" 5 / "stobj" 5
+    int piece_name_cut = 5;            // "thing" 5 / "dr" 2
+    int target_name_cut = 8;           // "hitstobj"
+};
+
+// The settings row of level 1 to 4. Throws std::out_of_range otherwise.
+const Settings& settings_of(int level);
+
+// Scene label of a close-up with number n ("zoom4", "z5").
+std::string close_up_label(const Settings& s, int n);
+
+}  // namespace engine
