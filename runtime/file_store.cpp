@@ -1,0 +1,295 @@
+#include "runtime/file_store.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace rt {
+
+namespace {
+
+// Numbers, texts and true/false values; JSON cannot spell a non-finite number.
+bool is_held(const nlohmann::json& value) {
+    if (value.is_number_float()) return std::isfinite(value.get<double>());
+    return value.is_number() || value.is_string() || value.is_boolean();
+}
+
+std::string errno_text(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+std::string utc_stamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// <file>.bad-<UTC time>-<n>: the n-th candidate for keeping a bad file aside.
+fs::path aside_name(const fs::path& file, const std::string& stamp, int n) {
+    return fs::path(file.string() + ".bad-" + stamp + "-" + std::to_string(n));
+}
+
+// Bounds the search for a free name; reaching it means something else is wrong.
+constexpr int max_aside_attempts = 1000;
+
+bool write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Makes a rename or a new file in the folder itself durable.
+bool sync_dir(const fs::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// Renames the file to a fresh aside name without ever replacing an
+// existing file. Sets `error` and gives nothing on failure.
+std::optional<fs::path> move_aside(const fs::path& file, std::string& error) {
+    const std::string stamp = utc_stamp();
+    for (int n = 1; n <= max_aside_attempts; ++n) {
+        fs::path to = aside_name(file, stamp, n);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+            sync_dir(file.parent_path());
+            return to;
+        }
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) {
+            error = errno_text(errno);
+            return std::nullopt;
+        }
+        // The file system cannot rename without replacing: a hard link is
+        // the other way to claim a name only if it is free.
+        if (::link(file.c_str(), to.c_str()) == 0) {
+            ::unlink(file.c_str());
+            sync_dir(file.parent_path());
+            return to;
+        }
+        if (errno == EEXIST) continue;
+        error = errno_text(errno);
+        return std::nullopt;
+    }
+    error = "no free name";
+    return std::nullopt;
+}
+
+// Writes the bytes to a fresh aside name next to the file, leaving the file
+// itself in place.
+std::optional<fs::path> copy_aside(const fs::path& file, const std::string& bytes, std::string& error) {
+    const std::string stamp = utc_stamp();
+    for (int n = 1; n <= max_aside_attempts; ++n) {
+        fs::path to = aside_name(file, stamp, n);
+        int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            error = errno_text(errno);
+            return std::nullopt;
+        }
+        bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
+        int write_errno = errno;
+        ok = ::close(fd) == 0 && ok;
+        if (!ok) {
+            error = errno_text(write_errno);
+            ::unlink(to.c_str());
+            return std::nullopt;
+        }
+        sync_dir(file.parent_path());
+        return to;
+    }
+    error = "no free name";
+    return std::nullopt;
+}
+
+std::optional<std::string> read_whole(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad() || !bytes) return std::nullopt;
+    return std::move(bytes).str();
+}
+
+}  // namespace
+
+class FileStore : public KeyValueStore {
+public:
+    FileStore(FileStoreService& service, std::string name)
+        : service_(service), name_(std::move(name)), file_(service.dir() / (name_ + ".json")) {
+        load();
+    }
+
+    std::optional<nlohmann::json> read(const std::string& key) const override {
+        auto it = values_.find(key);
+        if (it == values_.end()) return std::nullopt;
+        return it->second;
+    }
+
+    void write(const std::string& key, const nlohmann::json& value) override {
+        if (!is_held(value))
+            throw std::invalid_argument("store " + name_ + ": key \"" + key + "\" cannot hold " + value.dump());
+        try {
+            // Keys and texts must be valid UTF-8 to be written out at all.
+            (void)nlohmann::json(key).dump();
+            (void)value.dump();
+        } catch (const nlohmann::json::exception& e) {
+            throw std::invalid_argument("store " + name_ + ": " + e.what());
+        }
+        values_[key] = value;
+    }
+
+    bool flush() override;
+
+private:
+    void load();
+    void warn(const std::string& line) { service_.warnings_ << "store " << name_ << ": " << line << std::endl; }
+
+    FileStoreService& service_;
+    std::string name_;
+    fs::path file_;
+    std::map<std::string, nlohmann::json> values_;
+    // Set when a bad file could not be kept aside: flushing would then
+    // overwrite the only copy of what the player had.
+    bool flush_blocked_ = false;
+};
+
+void FileStore::load() {
+    std::error_code ec;
+    if (fs::symlink_status(file_, ec).type() == fs::file_type::not_found) return;  // an empty store
+
+    auto set_aside = [&](const std::string& why) {
+        std::string error;
+        if (auto kept = move_aside(file_, error)) {
+            warn(file_.string() + " " + why + "; kept it as " + kept->string() + " and started empty");
+        } else {
+            flush_blocked_ = true;
+            warn(file_.string() + " " + why + "; could not keep it aside as " +
+                 aside_name(file_, utc_stamp(), 1).string() + " (" + error + "), so it will not be overwritten");
+        }
+    };
+
+    std::optional<std::string> bytes = read_whole(file_);
+    if (!bytes) return set_aside("cannot be read");
+
+    nlohmann::json top;
+    try {
+        top = nlohmann::json::parse(*bytes);
+    } catch (const nlohmann::json::exception& e) {  // a syntax error or a number out of range
+        return set_aside(std::string("does not parse (") + e.what() + ")");
+    }
+    if (!top.is_object()) return set_aside("does not hold a JSON object");
+
+    std::string dropped;
+    for (const auto& [key, value] : top.items()) {
+        if (is_held(value)) {
+            values_[key] = value;
+        } else {
+            if (!dropped.empty()) dropped += ", ";
+            dropped += "\"" + key + "\" (" + value.type_name() + ")";
+        }
+    }
+    if (dropped.empty()) return;
+
+    std::string error;
+    if (auto kept = copy_aside(file_, *bytes, error)) {
+        warn(file_.string() + " holds values the store cannot hold: dropped " + dropped + "; kept a copy as " +
+             kept->string());
+    } else {
+        flush_blocked_ = true;
+        warn(file_.string() + " holds values the store cannot hold: dropped " + dropped +
+             "; could not copy it aside as " + aside_name(file_, utc_stamp(), 1).string() + " (" + error +
+             "), so it will not be overwritten");
+    }
+}
+
+bool FileStore::flush() {
+    if (flush_blocked_) return false;
+    const fs::path& dir = service_.dir();
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) return false;
+
+    nlohmann::json top = nlohmann::json::object();
+    for (const auto& [key, value] : values_) top[key] = value;
+    const std::string text = top.dump(2) + "\n";
+
+    // The temporary file starts with '.', which no store name does, so it can
+    // never be taken for a store.
+    std::string pattern = (dir / ("." + name_ + ".json.tmp-XXXXXX")).string();
+    std::vector<char> temp_name(pattern.begin(), pattern.end());
+    temp_name.push_back('\0');
+    int fd = ::mkostemp(temp_name.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    const fs::path temp(temp_name.data());
+
+    bool ok = write_all(fd, text) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || !service_.temp_file_written(temp) || ::rename(temp.c_str(), file_.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return sync_dir(dir);
+}
+
+FileStoreService::FileStoreService(fs::path dir, std::ostream& warnings) : dir_(std::move(dir)), warnings_(warnings) {}
+
+FileStoreService::~FileStoreService() = default;
+
+bool is_plain_store_name(const std::string& name) {
+    if (name.empty() || name.front() == '.') return false;
+    for (unsigned char c : name) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                  c == '-' || c == '.';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+KeyValueStore& FileStoreService::open(const std::string& name) {
+    if (!is_plain_store_name(name)) throw std::invalid_argument("not a plain store name: \"" + name + "\"");
+    auto& slot = stores_[name];
+    if (!slot) slot = std::make_unique<FileStore>(*this, name);
+    return *slot;
+}
+
+fs::path default_data_dir(const std::string& app_name) {
+    fs::path base;
+    // A relative XDG_DATA_HOME is invalid and to be ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || !*home) throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set");
+        base = fs::path(home) / ".local" / "share";
+    }
+    fs::path dir = base / app_name;
+    fs::create_directories(dir);
+    return dir;
+}
+
+}  // namespace rt
