@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,10 +14,9 @@ struct GameOptions {
     std::filesystem::path assets = ESCAPE_ASSET_DIR;  // folder of *.json assets
     std::string root = "Mainclass";                   // symbol or class put on the stage
     std::filesystem::path data_dir;                   // empty: recording store in memory
+    // Classes a test adds before the root is built (fixture levels).
+    std::function<void(rt::ClassRegistry&)> extra_classes;
 };
-
-// Registers the clip classes of the shell and of every level.
-void register_game_classes(rt::ClassRegistry& classes);
 
 // A headless game: the runtime with the recording services, the game's
 // classes, and the root clip on the stage. Tests and the script player use it.
@@ -32,10 +32,16 @@ public:
     // Advances virtual time (display frames, clocks, delays, tweens).
     void wait_ms(double ms) { runtime_->advance_ms(ms); }
 
+    // The level being played (the shell's current level), or nullptr.
+    rt::Clip* current_level();
+    // How to find the current level from the root; the shell's by default.
+    void set_level_lookup(std::function<rt::Clip*(rt::Clip& root)> fn) { level_lookup_ = std::move(fn); }
+
 private:
     std::unique_ptr<rt::RecordingServices> recording_;
     std::unique_ptr<rt::Runtime> runtime_;
     rt::ClipPtr root_;
+    std::function<rt::Clip*(rt::Clip& root)> level_lookup_;
 };
 
 }  // namespace app

@@ -11,7 +11,7 @@
 namespace rt {
 
 struct TweenTo {
-    std::optional<double> x, y, alpha;
+    std::optional<double> x{}, y{}, alpha{};
 };
 
 // Property tweens stepped on display frames. The default easing is a

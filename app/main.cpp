@@ -1,0 +1,50 @@
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/game.h"
+#include "app/script_player.h"
+#include "app/window_mode.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: escape [--script FILE] [--data DIR] [--assets DIR] [--root SYMBOL] [--fullscreen]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string script;
+    app::GameOptions options;
+    bool fullscreen = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--script" && value(v)) script = v;
+        else if (a == "--data" && value(v)) options.data_dir = v;
+        else if (a == "--assets" && value(v)) options.assets = v;
+        else if (a == "--root" && value(v)) options.root = v;
+        else if (a == "--fullscreen") fullscreen = true;
+        else return usage();
+    }
+    try {
+        if (script.empty()) return app::run_window_mode(options, fullscreen);
+        std::ifstream in(script);
+        if (!in) {
+            std::cerr << "cannot read script " << script << '\n';
+            return 1;
+        }
+        app::Game game(options);
+        return app::run_script(game, in, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "escape: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "runtime/class_registry.h"
+
+namespace app {
+
+// Registers the clip classes of the shell and of every level.
+void register_game_classes(rt::ClassRegistry& classes);
+
+// The shell's current level, given the root clip; nullptr when the root is
+// not the shell or no level has been started.
+rt::Clip* shell_current_level(rt::Clip& root);
+
+}  // namespace app
