@@ -13,7 +13,7 @@ namespace app {
 struct GameOptions {
     std::filesystem::path assets = ESCAPE_ASSET_DIR;  // folder of *.json assets
     std::string root = "Mainclass";                   // symbol or class put on the stage
-    std::filesystem::path data_dir;                   // empty: recording store in memory
+    std::filesystem::path data_dir;                   // progress store folder; empty: in memory
     // Classes a test adds before the root is built (fixture levels).
     std::function<void(rt::ClassRegistry&)> extra_classes;
 };

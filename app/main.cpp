@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "app/script_player.h"
 #include "app/window_mode.h"
+#include "runtime/file_store.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         else return usage();
     }
     try {
+        if (options.data_dir.empty()) options.data_dir = rt::default_data_dir("escape");
         if (script.empty()) return app::run_window_mode(options, fullscreen);
         std::ifstream in(script);
         if (!in) {

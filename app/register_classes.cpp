@@ -1,9 +1,15 @@
 #include "app/register_classes.h"
 
+#include "shell/mainclass.h"
+#include "shell/register.h"
+
 namespace app {
 
-void register_game_classes(rt::ClassRegistry&) {}
+void register_game_classes(rt::ClassRegistry& classes) { shell::register_classes(classes); }
 
-rt::Clip* shell_current_level(rt::Clip&) { return nullptr; }
+rt::Clip* shell_current_level(rt::Clip& root) {
+    auto* main = dynamic_cast<shell::Mainclass*>(&root);
+    return main ? main->bgClip.get() : nullptr;
+}
 
 }  // namespace app

@@ -118,7 +118,7 @@ public:
             auto [x, y] = centre_of(c, rest);
             rt::Clip* receiver = rt.hit_test(x, y);
             if (receiver != &c && !c.is_ancestor_of(receiver))
-                throw ScriptError(cmd + " " + rest + ": the press at (" + format_number(x) + ", " + format_number(y) +
+                throw ScriptError("the press at (" + format_number(x) + ", " + format_number(y) +
                                   ") reaches " + path_of(*receiver) + " instead");
             if (cmd != "up") rt.pointer_down(x, y);
             if (cmd != "down") rt.pointer_up(x, y);
@@ -148,7 +148,7 @@ public:
         } else if (cmd == "shot") {
             if (rest.empty()) throw ScriptError("shot needs a file name");
             std::string error;
-            if (!write_screenshot(rt, rest, error)) throw ScriptError("shot " + rest + ": " + error);
+            if (!write_screenshot(rt, rest, error)) throw ScriptError(error);
         } else {
             throw ScriptError("unknown command '" + cmd + "'");
         }

@@ -44,7 +44,7 @@ ScriptRun play(const std::string& script) {
 }
 
 TEST(ScriptPlayerTest, DemoScriptWithTapsWaitsAndExpectationsPasses) {
-    auto r = play(R"(# ring twice, then walk into the vault
+    auto r = play(R"(# ring twice, then walk into the vault, where a shade covers the bell
 expect shell label hall
 tap bell
 tap @DemoRoom.bell
@@ -58,6 +58,7 @@ wait 1
 expect shell label vault
 expect bell x 400
 expect bell frame 1   # a fresh bell on the vault's range
+expect shade visible true
 key back
 dump
 )");
@@ -74,7 +75,7 @@ TEST(ScriptPlayerTest, FailuresNameTheLineAndWhatWasFound) {
     } cases[] = {
         {"tap bell\n\nexpect count text 5\n", "line 3: expect count text 5: expected count text 5, found 1"},
         {"expect nothing_here visible true\n", "line 1: expect nothing_here visible true: step 'nothing_here'"},
-        {"tap door.bell\n", "step 'bell' of 'door.bell' matches nothing under door"},
+        {"tap door.bell\n", "step 'bell' of 'door.bell' matches nothing under shell.door"},
         {"tapat 10 10\nexpect shell frame 1\nexpect shell alpha 0.5\n", "line 3: expect shell alpha 0.5: expected shell alpha 0.5, found 1"},
         {"jump bell\n", "line 1: jump bell: unknown command 'jump'"},
         {"wait soon\n", "expected a number for MS, found 'soon'"},
@@ -88,20 +89,17 @@ TEST(ScriptPlayerTest, FailuresNameTheLineAndWhatWasFound) {
 }
 
 TEST(ScriptPlayerTest, AmbiguousStepNamesEveryMatch) {
-    auto r = play("expect @DemoText text 0\nexpect @Clip visible true\n");
+    auto r = play("expect count text 0\nexpect @DemoText text 0\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("matches 3 clips"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("matches 2 clips under the stage (shell.count, shell.title)"), std::string::npos) << r.err;
 }
 
 TEST(ScriptPlayerTest, TapFailsWhenAnotherClipReceivesThePress) {
-    // The vault's bell is hidden under nothing, but hiding the counter's
-    // parent makes the press land elsewhere: cover the bell with the door.
-    auto r = play("tap door\nwait 500\nexpect shell frame 2\ntap count\n");
-    EXPECT_EQ(r.status, 0) << r.err;
-    auto hidden = play("tap door\nwait 500\ntap door\n");
-    EXPECT_EQ(hidden.status, 1);
-    EXPECT_NE(hidden.err.find("step 'door'"), std::string::npos) << hidden.err;
+    auto r = play("tap door\nwait 500\nexpect shell frame 2\ntap bell\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("line 4: tap bell: the press at (430, 70) reaches shell.shade instead"), std::string::npos)
+        << r.err;
 }
 
 }  // namespace
