@@ -112,7 +112,8 @@ struct UseRule {
 struct KeyedUseRule {
     int item = 0;
     std::string scene;
-    std::function<bool&(int k)> done;
+    std::function<bool&(int k)> done;       // set by the engine before the effects
+    std::function<bool(int k)> condition;   // may be empty: none
     std::function<void(int k, rt::Clip& target)> effects;
 };
 
@@ -230,6 +231,10 @@ public:
     void addfun1(rt::Event& e);             // level 3: drumfn
     void hitobject(rt::Event& e);           // levels 1, 2, 4
     void stobjfixed(bool fixed);
+    // Ends the selection: the selected item back to alpha 1, nothing selected.
+    void deselect();
+    // The number (`id`) of the selected item, 0 when nothing is selected.
+    int selected_id() const;
     void freefun1();
     void freefun2();
     void freefun3();

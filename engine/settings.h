@@ -93,6 +93,7 @@ struct Settings {
     bool removal_sets_fix = true;      // five removal steps; level 3 four
     int counted_item = 0;
     int full_count = 0;                // pieces that complete the counted item
+    bool piece_compacts = false;       // the piece handler ends with compaction (level 3's drums)
     int back_grant_item = 0;           // 0: no back grant
     int puzzle_hooks = 0;              // freefun1..N; 0 with moveinventory
     std::vector<std::string> mini_puzzles;
