@@ -1,0 +1,21 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "runtime/runtime.h"
+#include "runtime/sdl/text_cache.h"
+
+namespace rt::sdl {
+
+class DesktopSession;
+
+// Background of the target where no picture covers the stage.
+inline constexpr unsigned backdrop_color = 0x000000;
+
+// One whole picture on a target of out_w by out_h pixels: the backdrop, the
+// stage stretched to fill it, then the session's overlays (when given).
+// Does not present.
+void render_frame(SDL_Renderer* renderer, TextCache& texts, Stage& stage, int out_w, int out_h,
+                  DesktopSession* session);
+
+}  // namespace rt::sdl

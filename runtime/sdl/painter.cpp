@@ -1,0 +1,99 @@
+#include "runtime/sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt::sdl {
+
+namespace {
+Uint8 channel(unsigned color, int shift) { return static_cast<Uint8>((color >> shift) & 0xff); }
+Uint8 alpha_byte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
+}  // namespace
+
+unsigned readable_on(unsigned fill) {
+    double luma = 0.299 * channel(fill, 16) + 0.587 * channel(fill, 8) + 0.114 * channel(fill, 0);
+    return luma > 140 ? 0x000000 : 0xffffff;
+}
+
+Painter::Painter(SDL_Renderer* renderer, TextCache& texts, double stage_w, double stage_h, int out_w, int out_h)
+    : renderer_(renderer),
+      texts_(texts),
+      sx_(stage_w > 0 ? out_w / stage_w : 1),
+      sy_(stage_h > 0 ? out_h / stage_h : 1) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Rect Painter::to_pixels(const Rect& r) const {
+    // Edges are rounded, not the size, so that neighbouring rectangles meet.
+    int x0 = static_cast<int>(std::lround(r.x * sx_)), y0 = static_cast<int>(std::lround(r.y * sy_));
+    int x1 = static_cast<int>(std::lround((r.x + r.w) * sx_)), y1 = static_cast<int>(std::lround((r.y + r.h) * sy_));
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+void Painter::set_color(unsigned color, double alpha) {
+    SDL_SetRenderDrawColor(renderer_, channel(color, 16), channel(color, 8), channel(color, 0), alpha_byte(alpha));
+}
+
+void Painter::clear(unsigned color) {
+    SDL_SetRenderDrawColor(renderer_, channel(color, 16), channel(color, 8), channel(color, 0), 255);
+    SDL_RenderClear(renderer_);
+}
+
+void Painter::fill(const Rect& r, unsigned color, double alpha) {
+    SDL_Rect px = to_pixels(r);
+    if (px.w <= 0 || px.h <= 0) return;
+    set_color(color, alpha);
+    SDL_RenderFillRect(renderer_, &px);
+}
+
+void Painter::outline(const Rect& r, unsigned color, double alpha, int thickness) {
+    SDL_Rect in = to_pixels(r);
+    if (in.w <= 0 || in.h <= 0 || thickness <= 0) return;
+    int t = thickness;
+    SDL_Rect sides[4] = {
+        {in.x - t, in.y - t, in.w + 2 * t, t},  // top
+        {in.x - t, in.y + in.h, in.w + 2 * t, t},  // bottom
+        {in.x - t, in.y, t, in.h},  // left
+        {in.x + in.w, in.y, t, in.h},  // right
+    };
+    set_color(color, alpha);
+    SDL_RenderFillRects(renderer_, sides, 4);
+}
+
+int Painter::shown_width(const TextCache::Texture& t) const {
+    // Glyphs are rendered at the vertical scale and stretched to the horizontal one.
+    return static_cast<int>(std::lround(t.w * sx_ / sy_));
+}
+
+void Painter::blit(const TextCache::Texture& t, int x, int y, int w, int h, double alpha) {
+    if (!t.texture) return;
+    SDL_SetTextureAlphaMod(t.texture, alpha_byte(alpha));
+    SDL_Rect dst{x, y, w, h};
+    SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
+}
+
+void Painter::text_centred(const std::string& text, const Rect& r, double size, unsigned color, double alpha) {
+    if (text.empty()) return;
+    SDL_Rect box = to_pixels(r);
+    int px = std::max(1, static_cast<int>(std::lround(size * sy_)));
+    const TextCache::Texture* t = &texts_.get(text, px, color);
+    int w = shown_width(*t);
+    if (w > box.w && w > 0) {
+        // Render again at the size that fits rather than squeezing glyphs.
+        int fitted = std::max(6, px * box.w / w);
+        if (fitted < px) {
+            t = &texts_.get(text, fitted, color);
+            w = shown_width(*t);
+        }
+    }
+    blit(*t, box.x + (box.w - w) / 2, box.y + (box.h - t->h) / 2, w, t->h, alpha);
+}
+
+void Painter::text_at(const std::string& text, double x, double y, double size, unsigned color, double alpha) {
+    if (text.empty()) return;
+    int px = std::max(1, static_cast<int>(std::lround(size * sy_)));
+    const TextCache::Texture& t = texts_.get(text, px, color);
+    blit(t, static_cast<int>(std::lround(x * sx_)), static_cast<int>(std::lround(y * sy_)), shown_width(t), t.h, alpha);
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include <SDL.h>
+
+#include "runtime/clip.h"
+#include "runtime/sdl/text_cache.h"
+
+namespace rt::sdl {
+
+// Draws in stage coordinates onto a renderer whose output the stage fills
+// exactly: x and y are scaled apart (exact fit), so the whole stage shows
+// with no border and a tall or wide target stretches it.
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, TextCache& texts, double stage_w, double stage_h, int out_w, int out_h);
+
+    double scale_x() const { return sx_; }
+    double scale_y() const { return sy_; }
+
+    void clear(unsigned color);
+    void fill(const Rect& r, unsigned color, double alpha);
+    // A frame of `thickness` output pixels just outside `r`.
+    void outline(const Rect& r, unsigned color, double alpha, int thickness);
+    // Text of `size` stage units centred in `r`; shrunk to fit its width.
+    void text_centred(const std::string& text, const Rect& r, double size, unsigned color, double alpha);
+    // Text of `size` stage units with its top left corner at (x, y).
+    void text_at(const std::string& text, double x, double y, double size, unsigned color, double alpha);
+
+private:
+    SDL_Rect to_pixels(const Rect& r) const;
+    void set_color(unsigned color, double alpha);
+    int shown_width(const TextCache::Texture& t) const;
+    void blit(const TextCache::Texture& t, int x, int y, int w, int h, double alpha);
+
+    SDL_Renderer* renderer_;
+    TextCache& texts_;
+    double sx_, sy_;
+};
+
+// Black or white, whichever reads better on a fill of that colour.
+unsigned readable_on(unsigned fill);
+
+}  // namespace rt::sdl

@@ -1,0 +1,53 @@
+#include "runtime/sdl/stage_renderer.h"
+
+#include <algorithm>
+
+namespace rt::sdl {
+
+namespace {
+
+// Stage units by which the glow's outline stands off the clip's bounds.
+constexpr double glow_margin = 2;
+
+// A glow lightened towards white, as a soft halo would look.
+unsigned lighter(unsigned color) {
+    unsigned out = 0;
+    for (int shift : {16, 8, 0}) {
+        unsigned c = (color >> shift) & 0xff;
+        out |= ((c + 0xff) / 2) << shift;
+    }
+    return out;
+}
+
+void draw_clip(Painter& painter, const Clip& clip, double origin_x, double origin_y, double parent_alpha) {
+    if (!clip.visible) return;
+    double alpha = parent_alpha * std::clamp(clip.alpha, 0.0, 1.0);
+    if (alpha <= 0) return;
+    double x = origin_x + clip.x, y = origin_y + clip.y;
+
+    if (const Picture* p = clip.picture()) {
+        Rect r{x + p->x, y + p->y, p->w, p->h};
+        painter.fill(r, p->color, alpha);
+        painter.text_centred(p->caption, r, caption_size, readable_on(p->color), alpha);
+    }
+    if (clip.is_text_field()) {
+        const Symbol* s = clip.symbol();
+        TextSpec spec = s && s->text ? *s->text : TextSpec{};
+        painter.text_at(clip.text(), x, y, spec.size, spec.color, alpha);
+    }
+    for (const auto& child : clip.children()) draw_clip(painter, *child, x, y, alpha);
+
+    if (clip.glow) {
+        Rect b = clip.visible_bounds();
+        if (!b.empty()) {
+            Rect around{b.x - glow_margin, b.y - glow_margin, b.w + 2 * glow_margin, b.h + 2 * glow_margin};
+            painter.outline(around, lighter(clip.glow->color), alpha, 3);
+        }
+    }
+}
+
+}  // namespace
+
+void draw_stage(Painter& painter, Stage& stage) { draw_clip(painter, stage, 0, 0, 1); }
+
+}  // namespace rt::sdl

@@ -1,0 +1,206 @@
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "runtime/sdl/desktop.h"
+#include "runtime/sdl/font_file.h"
+#include "runtime/sdl/frame.h"
+#include "tests/runtime/runtime_fixture.h"
+#include "tests/sdl/picture_samples.h"
+#include "tests/sdl/png_pixels.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A white 400 by 300 stage with boxes whose look the shot must show.
+const char* shot_assets = R"({
+  "stage": {"width": 400, "height": 300, "fps": 30},
+  "symbols": {
+    "ShotRoom": {
+      "pictures": [{"x": 0, "y": 0, "w": 400, "h": 300, "color": "#ffffff"}],
+      "children": [
+        {"name": "red", "symbol": "RedBox", "x": 20, "y": 20},
+        {"name": "over", "symbol": "CyanBox", "x": 100, "y": 50},
+        {"name": "hidden", "symbol": "GreenBox", "x": 200, "y": 20, "visible": false},
+        {"name": "zero", "symbol": "GreenBox", "x": 300, "y": 20, "alpha": 0},
+        {"name": "faded", "symbol": "FadedGroup", "x": 20, "y": 150, "alpha": 0.5},
+        {"name": "glowing", "symbol": "GrayBox", "x": 250, "y": 150},
+        {"name": "label", "symbol": "Label", "x": 200, "y": 250}
+      ]
+    },
+    "RedBox": {"pictures": [{"w": 100, "h": 60, "color": "#ff0000", "caption": "red box"}]},
+    "CyanBox": {"pictures": [{"w": 50, "h": 50, "color": "#00ffff"}]},
+    "GreenBox": {"pictures": [{"w": 60, "h": 60, "color": "#00ff00", "caption": "never shown"}]},
+    "BlueBox": {"pictures": [{"w": 60, "h": 60, "color": "#0000ff"}]},
+    "FadedGroup": {
+      "pictures": [{"w": 60, "h": 60, "color": "#0000ff"}],
+      "children": [{"name": "inner", "symbol": "BlueBox", "x": 80, "y": 0, "alpha": 0.5}]
+    },
+    "GrayBox": {"pictures": [{"w": 80, "h": 80, "color": "#404040"}]},
+    "Label": {"text": {"text": "HELLO", "size": 30, "color": "#000000"}}
+  }
+})";
+
+class ShotTest : public ::testing::Test {
+protected:
+    ShotTest() : fx(shot_assets) { room = fx.add_to_stage("ShotRoom", "room"); }
+
+    std::string shot(const std::string& name) {
+        fs::path path = fs::path(::testing::TempDir()) / name;
+        std::string error;
+        EXPECT_TRUE(rt::sdl::write_png(*fx.runtime, path.string(), error)) << error;
+        return path.string();
+    }
+
+    // Pixels in the rectangle that are not the colour `bg`.
+    static int pixels_unlike(const PngPixels& png, int x0, int y0, int x1, int y1, std::uint32_t bg) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (!near_color(png.at(x, y), bg, 8)) ++n;
+        return n;
+    }
+
+    RuntimeFixture fx;
+    rt::ClipPtr room;
+};
+
+TEST_F(ShotTest, ShowsPicturesInDisplayOrderAndNothingHidden) {
+    room->child("glowing").glow = rt::Glow{0xffff00, 1};
+    PngPixels png(shot("look.png"));
+    ASSERT_TRUE(png.error.empty()) << png.error;
+    ASSERT_EQ(png.w, 400);
+    ASSERT_EQ(png.h, 300);
+
+    struct Sample {
+        const char* what;
+        int x, y;
+        std::uint32_t rgb;
+    };
+    const Sample samples[] = {
+        {"backdrop", 5, 5, 0xffffff},
+        {"red box corner", 23, 23, 0xff0000},
+        {"red box far corner", 118, 23, 0xff0000},
+        {"cyan box above the red one", 110, 60, 0x00ffff},
+        {"hidden clip", 230, 50, 0xffffff},
+        {"clip at alpha 0", 330, 50, 0xffffff},
+        {"half alpha over white", 25, 155, 0x8080ff},
+        {"half of half alpha over white", 105, 155, 0xbfbfff},
+        {"glowing clip", 290, 190, 0x404040},
+    };
+    for (const auto& s : samples) {
+        EXPECT_TRUE(near_color(png.at(s.x, s.y), s.rgb))
+            << s.what << " at " << s.x << "," << s.y << ": " << std::hex << png.at(s.x, s.y);
+    }
+
+    // The glow: a light outline just outside the clip, nothing further out.
+    std::uint32_t halo = png.at(247, 190);
+    EXPECT_FALSE(near_color(halo, 0xffffff, 8)) << std::hex << halo;
+    EXPECT_GT((halo >> 16) & 0xff, 0xc0u);
+    EXPECT_GT((halo >> 8) & 0xff, 0xc0u);
+    EXPECT_TRUE(near_color(png.at(240, 190), 0xffffff));
+
+    // The caption is drawn inside its box, in a colour that reads on red.
+    EXPECT_GT(pixels_unlike(png, 30, 35, 100, 65, 0xff0000), 20);
+}
+
+TEST_F(ShotTest, TextFieldShowsItsCurrentText) {
+    rt::Clip& label = room->child("label");
+    PngPixels with_text(shot("text.png"));
+    ASSERT_TRUE(with_text.error.empty()) << with_text.error;
+    EXPECT_GT(pixels_unlike(with_text, 200, 250, 320, 295, 0xffffff), 50);
+
+    label.set_text("");
+    PngPixels empty(shot("empty.png"));
+    EXPECT_EQ(pixels_unlike(empty, 200, 250, 320, 295, 0xffffff), 0);
+
+    label.set_text("HELLO");
+    label.visible = false;
+    PngPixels hidden(shot("hidden.png"));
+    EXPECT_EQ(pixels_unlike(hidden, 200, 250, 320, 295, 0xffffff), 0);
+}
+
+TEST_F(ShotTest, ChangesInTheTreeShowInTheNextShot) {
+    rt::Clip& red = room->child("red");
+    red.x = 250;
+    red.y = 20;
+    room->child("hidden").visible = true;
+    PngPixels png(shot("moved.png"));
+    EXPECT_TRUE(near_color(png.at(23, 23), 0xffffff));
+    EXPECT_TRUE(near_color(png.at(265, 23), 0xff0000));  // beside the green box now above it
+    EXPECT_TRUE(near_color(png.at(203, 23), 0x00ff00));
+}
+
+TEST_F(ShotTest, UnwritablePathIsAnErrorNamingIt) {
+    std::string error;
+    std::string path = (fs::path(::testing::TempDir()) / "no-such-dir" / "x.png").string();
+    EXPECT_FALSE(rt::sdl::write_png(*fx.runtime, path, error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+}
+
+// The stage fills any target exactly, stretched in each direction apart.
+TEST_F(ShotTest, StageIsStretchedToTheTargetInBothDirections) {
+    struct Target {
+        int w, h;
+    };
+    for (Target t : {Target{800, 300}, Target{400, 600}, Target{200, 150}, Target{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(t.w) + "x" + std::to_string(t.h));
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, t.w, t.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface, nullptr);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr);
+        std::string error;
+        std::string font = rt::sdl::find_font_file(rt::sdl::default_font_family, error);
+        ASSERT_FALSE(font.empty()) << error;
+        {
+            rt::sdl::TextCache texts(renderer, font);
+            rt::sdl::render_frame(renderer, texts, fx.runtime->stage(), t.w, t.h, nullptr);
+            SDL_RenderPresent(renderer);
+        }
+        double sx = t.w / 400.0, sy = t.h / 300.0;
+        auto pixel = [&](double stage_x, double stage_y) {
+            int x = static_cast<int>(stage_x * sx), y = static_cast<int>(stage_y * sy);
+            auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+            return row[x] & 0xffffff;
+        };
+        // Just inside each corner of the red box, and just outside it.
+        EXPECT_TRUE(near_color(pixel(21, 21), 0xff0000));
+        EXPECT_TRUE(near_color(pixel(21, 79), 0xff0000));
+        EXPECT_TRUE(near_color(pixel(99, 21), 0xff0000));
+        EXPECT_TRUE(near_color(pixel(18, 21), 0xffffff));
+        EXPECT_TRUE(near_color(pixel(21, 82), 0xffffff));
+        // The backdrop reaches the target's far corner: no border.
+        EXPECT_TRUE(near_color(pixel(399, 299), 0xffffff));
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+}
+
+// The demo fixture, whatever it holds: every clip is drawn where the tree says.
+TEST(DemoShot, EveryFrameOfTheDemoRoomShowsItsClipsWhereTheyStand) {
+    auto library = std::make_shared<rt::AssetLibrary>();
+    library->load_directory(fs::path(ESCAPE_TEST_FIXTURES) / "demo");
+    rt::RecordingServices services;
+    rt::Runtime runtime(library, services.services());
+    auto room = runtime.create("DemoRoom", "room");
+    runtime.stage().add_child(room);
+
+    fs::path path = fs::path(::testing::TempDir()) / "demo.png";
+    for (int frame = 1; frame <= room->total_frames(); ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        room->goto_and_stop(frame);
+        std::string error;
+        ASSERT_TRUE(rt::sdl::write_png(runtime, path.string(), error)) << error;
+        PngPixels png(path.string());
+        ASSERT_EQ(png.w, static_cast<int>(library->stage().width));
+        ASSERT_EQ(png.h, static_cast<int>(library->stage().height));
+        PictureSamples samples(runtime, png);
+        EXPECT_GE(samples.checked, 3);
+        for (const auto& f : samples.failures) ADD_FAILURE() << f;
+    }
+}
+
+}  // namespace
