@@ -20,6 +20,8 @@ public:
     // The release of a press; true when it belonged to an overlay.
     bool release(double x, double y, double stage_w, double stage_h);
     bool over_button(double x, double y, double stage_w, double stage_h) const;
+    // Whether a showing overlay lies over the point.
+    bool covers(double x, double y, double stage_w, double stage_h) const { return top_at(x, y, stage_w, stage_h); }
 
     // --- app service requests ---------------------------------------------
     void request_quit() { quit_requested_ = true; }
