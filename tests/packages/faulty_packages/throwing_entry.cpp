@@ -1,0 +1,8 @@
+// A level package whose entry point fails.
+#include <stdexcept>
+
+#include "runtime/package_entry.h"
+
+extern "C" void escape_package_main(const rt::PackageHost*, int, rt::ClipPtr*) {
+    throw std::runtime_error("content missing");
+}
