@@ -1,0 +1,211 @@
+// Level 1's items: examine panels and their close rules, the use rules of
+// hitobject, the pick-up rules, the piece rule, the back grant, the puzzle
+// hooks, and the two cans that open the fruit basket.
+#include <string>
+
+#include "levels/level1/level1.h"
+#include "runtime/event.h"
+
+namespace level1 {
+
+namespace {
+std::string str(int n) { return std::to_string(n); }
+}  // namespace
+
+rt::Clip& level1::pum() const { return panel(1).child("pum"); }
+
+rt::Clip& level1::battle() const { return panel(4).child("battle"); }
+
+void level1::fill_items() {
+    // Close rules: the item's picture shows what was done inside the panel;
+    // the result says whether the item comes back to the bar.
+    panels = {
+        {1, {}, [this] {
+             set_frames({{"storagedevice.stobj1.obj1", open[19], 2}, {"storagedevice.stobj1.obj1", use[4], 9},
+                         {"storagedevice.stobj1.obj1", use[5], 10}, {"storagedevice.stobj1.obj1", use[6], 13},
+                         {"storagedevice.stobj1.obj1", open[20], 14}});
+             return true;
+         }},
+        {2, {}, [this] {
+             set_frames({{"storagedevice.stobj2.obj2", open[13], 2}, {"storagedevice.stobj2.obj2", open[14], 3},
+                         {"storagedevice.stobj2.obj2", open[15], 4}, {"storagedevice.stobj2.obj2", open[16], 5},
+                         {"storagedevice.stobj2.obj2", open[17], 6}, {"storagedevice.stobj2.obj2", open[18], 7}});
+             return !th[14];
+         }},
+        {3, {}, [this] { return !th[16]; }},
+        {4, {}, [this] {
+             set_frames({{"storagedevice.stobj4.obj4", use[7], 5}, {"storagedevice.stobj4.obj4", use[8], 11}});
+             return !th[17];
+         }},
+        {5, {}, [this] {
+             set_frames({{"storagedevice.stobj20.obj20", open[24], 2}});
+             return true;
+         }},
+    };
+
+    // hitobject's table: items, target, extra condition, effects in order.
+    auto can = [this](int target, const char* clip, int frame) {
+        return engine::UseRule{{18}, target, [this] { return gvarr; }, [this, target, clip, frame] {
+                                   use[target] = true;
+                                   child(clip).goto_and_stop(frame);
+                                   countdown();
+                               }};
+    };
+    auto pot = [this](int target) {
+        return engine::UseRule{{11}, target, {}, [this, target] { fill_pot(target - 20); }};
+    };
+    use_rules = {
+        {{10}, 1, {}, [this] {
+             item(10).visible = false;  // back at the end of the cake's animation
+             use[1] = true;
+             child("cake").goto_and_stop(2);
+             if (use[1] && use[4]) remove_item(10);
+         }},
+        {{10}, 4, {}, [this] {
+             item(10).visible = false;
+             use[4] = true;
+             pum().goto_and_stop(3);
+             interstitial();
+             if (use[1] && use[4]) remove_item(10);
+         }},
+        {{12}, 2, {}, [this] {
+             remove_item(12);
+             use[2] = true;
+             child("drumps").goto_and_stop(2);
+             interstitial();
+         }},
+        {{13}, 3, {}, [this] {
+             remove_item(13);
+             use[3] = true;
+             child("lock").goto_and_stop(2);
+         }},
+        {{9}, 5, {}, [this] {
+             remove_item(9);
+             use[5] = true;
+             pum().goto_and_stop(10);
+         }},
+        {{19}, 6, {}, [this] {
+             item(19).visible = false;
+             use[6] = true;
+             pum().goto_and_stop(11);
+             interstitial();
+             if (use[6] && use[8]) remove_item(19);
+         }},
+        {{8}, 7, {}, [this] {
+             panel(4).child("hitstobj7").visible = false;
+             remove_item(8);
+             use[7] = true;
+             battle().goto_and_stop(2);
+             interstitial();
+         }},
+        {{19}, 8, {}, [this] {
+             item(19).visible = false;  // back at the end of the lid's animation
+             use[8] = true;
+             battle().goto_and_stop(6);
+             if (use[6] && use[8]) remove_item(19);
+         }},
+        {{14}, 9, {}, [this] {
+             use[9] = true;
+             child("can4").goto_and_stop(2);
+             remove_item(14);
+         }},
+        {{5, 6, 7}, 11, {}, [this] {
+             const int used = selected_id();
+             ++sp1;
+             use[11] = true;
+             if (sp1 == 3) {
+                 use[12] = true;
+                 child("flower").goto_and_stop(11);
+             } else {
+                 child("flower").goto_and_stop(3);
+             }
+             remove_item(used);
+         }},
+        can(15, "can1", 2),
+        can(16, "can2", 2),
+        can(17, "can3", 2),
+        {{18}, 18, [this] { return th[19] && gvarr; }, [this] {
+             use[18] = true;
+             child("can4").goto_and_stop(5);
+             countdown();
+         }},
+        can(19, "can5", 2),
+        can(20, "can6", 2),
+        pot(21),
+        pot(22),
+        pot(23),
+    };
+
+    // addstoragefunction's rules, after the pick-up's flag and before the addition.
+    pickup_rules = {
+        {[this] { return th[11]; }, [this]() -> bool& { return t[11]; }, {}, [this] { child("flower").goto_and_stop(2); }},
+        {[this] { return th[14]; }, [this]() -> bool& { return fr[1]; }, {2}, {}},
+        {[this] { return th[16]; }, [this]() -> bool& { return fr[2]; }, {3}, {}},
+        {[this] { return th[17]; }, [this]() -> bool& { return fr[3]; }, {4}, {}},
+    };
+
+    // addfun1's rule: the cup game's prize cup shows its piece taken.
+    piece_rules = {
+        {[this] { return g[22]; }, [this]() -> bool& { return t[12]; }, {}, [this] {
+             if (toyc >= 1 && toyc <= 3) descendant("cup2.toypuz.m" + str(toyc)).goto_and_stop(4);
+         }},
+    };
+
+    back_grant = engine::BackGrant{[this] { return use[9]; }, [this]() -> bool& { return th[19]; }, 19};
+
+    // freefun1 (sol2), freefun2 (sol3), freefun3 (sol7): the items the puzzle used.
+    removal_rules = {
+        {[this] { return open[2]; }, [this]() -> bool& { return fr[4]; }, {20}, {}, 1},
+        {[this] { return open[3]; }, [this]() -> bool& { return fr[5]; }, {15, 16, 17}, {}, 2},
+        {[this] { return open[35]; }, [this]() -> bool& { return fr[6]; }, {1}, {}, 3},
+    };
+}
+
+void level1::countdown() {
+    --gcout;
+    item(18).child("txt1").set_text(str(gcout));
+    if (gcout == 0) {
+        swapfun();
+        remove_item(18);
+    }
+}
+
+void level1::fill_pot(int pot) {
+    engine::Flags* in_pot[] = {&l, &ll, &lll};
+    for (int n = 21; n <= 23; ++n) child("hitstobj" + str(n)).visible = false;
+    rt::Clip& p = descendant("flowpuz.flo" + str(pot));
+    for (int n = 1; n <= 9; ++n) {
+        p.child("f" + str(n)).visible = true;
+        (*in_pot[pot - 1])[n] = true;
+    }
+    remove_item(11);
+    use[20 + pot] = true;
+}
+
+void level1::swapfun() {
+    for (const char* can : {"can1", "can2"}) on_press(child(can), "click_fun1", [this](rt::Event& e) { click_fun1(e); });
+}
+
+void level1::click_fun1(rt::Event& e) {
+    if (open[30]) return;
+    const int can = number_after(e.current_target->name(), 3);
+    if (can == 1 && kk1 == 0) {
+        kk1 = 1;
+        ++k;
+    }
+    if (can == 2 && kk2 == 0) {
+        kk2 = 1;
+        ++k;
+    }
+    if (k == 2) {
+        child("fruits").goto_and_stop(2);
+        child("can1").goto_and_stop(4);
+        child("can2").goto_and_stop(4);
+        open[30] = true;
+        interstitial();
+    }
+}
+
+void level1::click_fun(rt::Event& e) { e.current_target->goto_and_stop(2); }
+
+}  // namespace level1

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/flags.h"
+#include "engine/level.h"
+#include "runtime/clip.h"
+#include "runtime/event.h"
+
+namespace level1 {
+
+// Level 1: a dining room with 24 close-ups, twenty items, six corn cobs
+// counted on item 18 and seven mini-puzzles. The engine gives the mechanics;
+// this class fills its tables (scenes, links, panels, rules, hooks) and keeps
+// the level's progress flags.
+class level1 : public engine::Level {
+public:
+    level1();
+
+    // --- progress flags (th and g are the engine's) ----------------------
+    engine::Flags use;   // a use on target N has been made
+    engine::Flags open;  // scene-clip steps and solved puzzles
+    engine::Flags fr;    // one-shot guards of removals
+    engine::Flags t;     // one-shot guards of the flower rule (t11) and the piece rule (t12)
+    engine::Flags l, ll, lll;  // flower n stands in pot 1, 2, 3 of the sorting puzzle
+
+    int sp1 = 0;   // items used on the flower
+    int k = 0;     // cans 1 and 2 tapped in this visit of "zoom22"
+    int kk1 = 0;   // can 1 tapped in this visit
+    int kk2 = 0;   // can 2 tapped in this visit
+    int toyc = 0;  // the cup of the cup game that holds the prize (1 to 3)
+
+    // Arms cans 1 and 2 for the two taps that open the fruit basket.
+    void swapfun();
+    // Pointer-down on cans 1 and 2.
+    void click_fun1(rt::Event& e);
+    // Pointer-down on a pump switch in "zoom4": the switch goes to frame 2,
+    // whose script sets its flag.
+    void click_fun(rt::Event& e);
+
+    // Arming with the flag check that hides what was already taken: the
+    // child of `owner` gets its handler and is hidden once its th (pick-up)
+    // or g (piece) flag is set.
+    void arm_pickup_in(rt::Clip& owner, const std::string& name);
+    void arm_piece_in(rt::Clip& owner, const std::string& name);
+    void arm_target_in(rt::Clip& owner, const std::string& name);
+
+private:
+    void fill_scenes();
+    void fill_items();
+
+    // One look rule row: `clip` (a dotted path from the level) goes to
+    // `frame` when `holds`. Rows of one clip are tested in order and the
+    // last that holds decides; the clip then moves once.
+    struct FrameRule {
+        const char* clip;
+        bool holds;
+        int frame;
+    };
+    void set_frames(std::initializer_list<FrameRule> rules);
+    void hide_when(const std::string& clip, bool holds);
+
+    // The look rules of the scene table, each applied by the scenes that list it.
+    void look_cup1();
+    void look_pumpkin();
+    void look_pump();
+    void look_switches();
+    void look_pickup(int n);
+    void look_flower();
+    void look_box();
+    void look_cup2();
+    void look_cup4();
+    void look_cake();
+    void look_drumps();
+    void look_lock_box();
+    void look_lock();
+    void look_cans();
+    void look_opened_cans();
+    void look_fruits();
+    void look_cu();
+    void look_hub_pots();
+    void look_puzzle_pots();
+    void look_exit_door();
+    void look_solved_pot();
+    // Shows flower n of the pots under `pots` ("" for the hub's, "flowpuz."
+    // in "zoom6") from the flags l, ll, lll.
+    void show_flowers(const std::string& pots);
+
+    // The countdown of item 18 on the six cans.
+    void countdown();
+    // Item 11 used on pot `pot` of the sorting puzzle.
+    void fill_pot(int pot);
+    rt::Clip& pum() const;
+    rt::Clip& battle() const;
+};
+
+}  // namespace level1

@@ -1,0 +1,203 @@
+// Level 1's seven mini-puzzles. sol1, sol3 and sol5 are the common stepping
+// puzzle with their goals; sol2 and sol7 deviate in one step; sol4 (the cup
+// game) and sol6 (the flower sorting) have presses of their own.
+#include "levels/level1/puzzles.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/mini_puzzle.h"
+#include "levels/level1/level1.h"
+#include "runtime/event.h"
+
+namespace level1 {
+
+namespace {
+
+std::string str(int n) { return std::to_string(n); }
+
+level1& lv(engine::Level& l) { return engine::as<level1>(l); }
+
+engine::PuzzleGoal puzzle_goal(std::vector<int> targets, std::function<bool(level1&)> condition,
+                        std::function<void(level1&)> flag, std::string scene) {
+    engine::PuzzleGoal g;
+    g.targets = std::move(targets);
+    if (condition) g.condition = [condition](engine::Level& l) { return condition(lv(l)); };
+    g.set_flag = [flag](engine::Level& l) { flag(lv(l)); };
+    g.scene = std::move(scene);
+    return g;
+}
+
+// The chest's levers and switches: m5 and m6 show only while lever 1 stands
+// on its frame 3.
+class Sol2 : public engine::MiniPuzzle {
+public:
+    Sol2()
+        : MiniPuzzle(engine::puzzle_row("sol2"),
+                     puzzle_goal({3, 2, 2, 2, 2, 3}, [](level1& l) { return l.open[24]; },
+                          [](level1& l) { l.open[2] = true; }, "zoom14")) {}
+
+    void startfun() override {
+        MiniPuzzle::startfun();
+        show_last_two(false);
+    }
+
+protected:
+    void after_step(const std::string&, int number, int from, int) override {
+        if ((number == 1 || number == 6) && from != 3 && part("m", 1).current_frame() == 3) show_last_two(true);
+        if (number == 1 && from == 3) show_last_two(false);
+    }
+
+private:
+    void show_last_two(bool shown) {
+        part("m", 5).visible = shown;
+        part("m", 6).visible = shown;
+    }
+};
+
+// The door code: wheel 5 skips from 1 to 4 until the cookbook's last page was read.
+class Sol7 : public engine::MiniPuzzle {
+public:
+    Sol7()
+        : MiniPuzzle(engine::puzzle_row("sol7"),
+                     puzzle_goal({3, 6, 5, 3, 2, 1}, [](level1& l) { return l.open[20]; },
+                          [](level1& l) { l.open[35] = true; }, "zoom32")) {}
+
+protected:
+    int stepped_frame(const std::string& prefix, int number, int frame, int states) override {
+        if (number == 5 && frame == 1) {
+            engine::Level* l = level();
+            if (l && !lv(*l).open[20]) return 4;
+        }
+        return MiniPuzzle::stepped_frame(prefix, number, frame, states);
+    }
+};
+
+// The cup game: each cup takes one press; the third cup pressed holds the prize.
+class Sol4 : public engine::MiniPuzzle {
+public:
+    Sol4() : MiniPuzzle(engine::puzzle_row("sol4"), {}) {}
+
+    void click_fun(rt::Event& e) override {
+        engine::Level* l = level();
+        if (!l || lv(*l).open[29]) return;
+        level1& level = lv(*l);
+        rt::Clip& cup = *e.current_target;
+        ++h;
+        cup.button_mode = false;
+        cup.remove_listener(rt::events::mouse_down, this, row().press_name);
+        if (h <= 2) {
+            cup.goto_and_stop(2);
+            return;
+        }
+        level.open[29] = true;
+        level.toyc = engine::Level::number_after(cup.name(), 1);
+        cup.goto_and_stop(3);
+        level.interstitial();
+    }
+
+    int h = 0;  // cups pressed
+};
+
+// The flower sorting: a press on a flower selects it (glow), a press on a
+// pot's control moves the selected flower into that pot.
+class Sol6 : public engine::MiniPuzzle {
+public:
+    Sol6() : MiniPuzzle(engine::puzzle_row("sol6"), {}) {}
+
+    int st1 = 0;  // the selected flower
+    int st2 = 0;  // the chosen pot
+
+    void startfun() override {
+        for (int p = 1; p <= 3; ++p) {
+            for (int n = 1; n <= 9; ++n) {
+                rt::Clip& f = flower(p, n);
+                f.button_mode = true;
+                f.add_listener(rt::events::mouse_down, this, "click_fun", [this](rt::Event& e) { click_fun(e); });
+            }
+            rt::Clip& c = control(p);
+            c.button_mode = true;
+            c.add_listener(rt::events::mouse_down, this, "click_fun1", [this](rt::Event& e) { click_fun1(e); });
+        }
+    }
+
+    void click_fun(rt::Event& e) override {
+        rt::Clip& pressed = *e.current_target;
+        st1 = engine::Level::number_after(pressed.name(), 1);
+        for (int p = 1; p <= 3; ++p)
+            for (int n = 1; n <= 9; ++n) flower(p, n).glow.reset();
+        pressed.glow = rt::Glow{0xFFFFFF, 4};
+    }
+
+    void click_fun1(rt::Event& e) {
+        engine::Level* l = level();
+        if (!l) return;
+        level1& level = lv(*l);
+        if (!level.open.any(26, 28)) st2 = engine::Level::number_after(e.current_target->name(), 2);
+        if (st1 < 1) return;
+        if (st2 >= 1 && st2 <= 3) {
+            engine::Flags* in_pot[] = {&level.l, &level.ll, &level.lll};
+            for (int p = 1; p <= 3; ++p) {
+                flower(p, st1).visible = p == st2;
+                (*in_pot[p - 1])[st1] = p == st2;
+            }
+        }
+        st1 = 0;
+        if (sorted() && level.open.all(31, 33)) solve(level);
+    }
+
+private:
+    rt::Clip& pot(int p) const { return child("flo" + str(p)); }
+    rt::Clip& flower(int p, int n) const { return pot(p).child("f" + str(n)); }
+    rt::Clip& control(int p) const { return pot(p).child("ff" + str(p)); }
+
+    bool sorted() const {
+        const int wanted[3][3] = {{1, 4, 8}, {3, 5, 9}, {2, 6, 7}};
+        for (int p = 1; p <= 3; ++p)
+            for (int n : wanted[p - 1])
+                if (!flower(p, n).visible) return false;
+        return true;
+    }
+
+    void solve(level1& level) {
+        if (st2 >= 1 && st2 <= 3) {
+            level.child("zss1" + str(st2)).visible = true;
+            control(st2).visible = false;
+            pot(st2).child("thing23").visible = true;
+            level.open[25 + st2] = true;
+        }
+        for (int p = 1; p <= 3; ++p) {
+            for (int n = 1; n <= 9; ++n) {
+                flower(p, n).button_mode = false;
+                flower(p, n).remove_listener(rt::events::mouse_down, this, "click_fun");
+            }
+            control(p).button_mode = false;
+            control(p).remove_listener(rt::events::mouse_down, this, "click_fun1");
+        }
+        level.interstitial();
+    }
+};
+
+template <class P>
+void add(rt::ClassRegistry& classes, const char* name) {
+    classes.add(name, [] { return std::make_shared<P>(); });
+}
+
+}  // namespace
+
+void register_puzzles(rt::ClassRegistry& classes) {
+    engine::register_puzzle(classes, "sol1",
+                            puzzle_goal({3, 2, 4, 4, 3, 4, 3, 2}, {}, [](level1& l) { l.open[1] = true; }, "zoom2"));
+    add<Sol2>(classes, "sol2");
+    engine::register_puzzle(classes, "sol3",
+                            puzzle_goal({3, 3, 4}, [](level1& l) { return l.th[15] && l.th[16] && l.th[17]; },
+                                 [](level1& l) { l.open[3] = true; }, "zoom25"));
+    add<Sol4>(classes, "sol4");
+    engine::register_puzzle(classes, "sol5",
+                            puzzle_goal({20, 8, 1, 14, 11, 19}, [](level1& l) { return l.open[30]; },
+                                 [](level1& l) { l.open[22] = true; }, "zoom28"));
+    add<Sol6>(classes, "sol6");
+    add<Sol7>(classes, "sol7");
+}
+
+}  // namespace level1
