@@ -1,0 +1,140 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/game.h"
+#include "app/script_player.h"
+#include "runtime/runtime.h"
+#include "shell/mainclass.h"
+#include "shell/register.h"
+
+namespace shell_test {
+
+// A stand-in for a local level: its first frame schedules the start routine
+// (10 ms), which starts the level's clock on the shell once per object, and
+// win() runs the level-end sequence as the real levels do.
+class StandInLevel : public rt::Clip {
+public:
+    explicit StandInLevel(int n) : number(n) {}
+    void constructed() override {
+        add_frame_script(1, [this] {
+            std::weak_ptr<Clip> weak = self();
+            rt::current().scheduler().set_timeout(10, [weak] {
+                if (auto me = weak.lock()) static_cast<StandInLevel&>(*me).start_game();
+            });
+        });
+    }
+    void start_game() {
+        shell::Mainclass& m = shell::main();
+        m.child("ophide").visible = false;
+        if (started) return;
+        started = true;
+        m.start_level_clock(number);
+    }
+    void win() {
+        shell::Mainclass& m = shell::main();
+        m.child("options").visible = false;
+        if (number == 2 || number == 3) m.incFunc();
+        m.scoreFunc(number);
+        m.goto_and_stop("escapepage");  // tweeningFuncN
+        m.level_end_save();
+    }
+    int number;
+    bool started = false;
+};
+
+inline void register_stand_in_levels(rt::ClassRegistry& classes) {
+    shell::register_classes(classes);
+    for (int n = 1; n <= shell::last_local_level; ++n)
+        classes.add("level" + std::to_string(n), [n] { return std::make_shared<StandInLevel>(n); });
+}
+
+// A folder for a file-backed progress store, removed at the end.
+class TempDir {
+public:
+    TempDir() {
+        static std::atomic<int> serial{0};
+        path_ = std::filesystem::temp_directory_path() /
+                ("shell_tests_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+    // Writes the progress store's file as the app would find it at start.
+    void write_store(const nlohmann::json& values) const { std::ofstream(path_ / "Plovrin.json") << values.dump(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline app::GameOptions options_for(const std::filesystem::path& data_dir) {
+    app::GameOptions o;
+    o.data_dir = data_dir;
+    o.extra_classes = register_stand_in_levels;
+    return o;
+}
+
+// The game with its real assets, the recording services and stand-in levels.
+struct ShellGame {
+    explicit ShellGame(const std::filesystem::path& data_dir = {}) : game(options_for(data_dir)) {}
+
+    shell::Mainclass& shell() { return dynamic_cast<shell::Mainclass&>(game.root()); }
+    rt::Runtime& runtime() { return game.runtime(); }
+    rt::ServiceLog& log() { return game.services().log; }
+    rt::Clip& at(const std::string& path) { return app::resolve_path(game, path); }
+    std::string screen() { return shell().current_label(); }
+    void wait(double ms) { game.wait_ms(ms); }
+
+    // A press and release at the centre of the clip, through hit testing;
+    // the test fails when another clip would take it.
+    void tap(rt::Clip& c) {
+        rt::Rect b = c.visible_bounds();
+        ASSERT_FALSE(b.empty()) << c.name() << " has no visible area";
+        double x = b.x + b.w / 2, y = b.y + b.h / 2;
+        rt::Clip* receiver = runtime().hit_test(x, y);
+        ASSERT_TRUE(receiver == &c || c.is_ancestor_of(receiver))
+            << "a tap on " << c.name() << " reaches " << receiver->name();
+        runtime().tap(x, y);
+    }
+    void tap(const std::string& path) { tap(at(path)); }
+
+    // Past the preloader (100 display frames and 1000 ms) onto the title.
+    void to_title() {
+        wait(4334);
+        ASSERT_EQ(screen(), "playPage");
+    }
+    // From the title or the escape page to level select.
+    void to_level_select() {
+        if (screen() == "playPage") tap("shell.play_btn");
+        else if (screen() == "escapepage") tap("shell.nextbtnn");
+        ASSERT_EQ(screen(), "levelpage");
+    }
+    // From the title (or level select) into level n, past both start delays.
+    void choose_level(int n) {
+        to_level_select();
+        tap("shell.coml.comlevel.levl" + std::to_string(n));
+        ASSERT_EQ(screen(), "addlevel");
+        wait(30);
+    }
+    StandInLevel& level() { return dynamic_cast<StandInLevel&>(*shell().bgClip); }
+
+    void open_options() {
+        tap("shell.options");
+        wait(600);  // the panel's 0.5 s slide
+    }
+
+    int count(const std::string& prefix) { return log().count(prefix); }
+
+    app::Game game;
+};
+
+}  // namespace shell_test
