@@ -1,0 +1,313 @@
+#include "tests/engine/fixture_levels.h"
+
+#include <set>
+#include <sstream>
+
+#include "engine/end_clip.h"
+#include "engine/mini_puzzle.h"
+
+namespace fixture {
+
+// --- stand-in shell -------------------------------------------------------------
+
+void TestShell::constructed() {
+    add_frame_script(1, [this] { stop(); });
+    add_frame_script("escapepage", [this] {
+        stop();
+        calls.push_back("escapepage");
+    });
+}
+
+void TestShell::start_level_clock(int level) {
+    calls.push_back("clock" + std::to_string(level));
+    clock_ids.push_back(rt::current().scheduler().set_interval(1000, [this] { ++ticks; }));
+}
+
+void TestShell::scoreFunc(int level) {
+    calls.push_back("scoreFunc" + std::to_string(level));
+    for (int id : clock_ids) rt::current().scheduler().clear(id);
+}
+
+engine::Level& TestShell::start(const std::string& level_class) {
+    level = rt::current().create(level_class);
+    child("cont_mc").add_child(level);
+    return dynamic_cast<engine::Level&>(*level);
+}
+
+// --- settings -------------------------------------------------------------------
+
+engine::Settings watch_settings() {
+    engine::Settings s = engine::settings_of(1);
+    s.hub_links = 3;
+    s.panels = {{1, 1}, {2, 2}};
+    s.full_count = 2;
+    return s;
+}
+
+engine::Settings sixth_settings() {
+    engine::Settings s = engine::settings_of(4);
+    s.hub_links = 3;
+    s.panels = {{1, 1}, {2, 2}};
+    s.full_count = 2;
+    return s;
+}
+
+engine::Settings level3_settings() {
+    engine::Settings s = engine::settings_of(3);
+    s.hub_links = 2;
+    s.panels = {{1, 1}};
+    return s;
+}
+
+// --- rule-table rooms --------------------------------------------------------------
+
+RuleTableRoom::RuleTableRoom(const engine::Settings& settings, int counted, int grant) : engine::Level(settings) {
+    std::vector<int> pickups;
+    for (int n = 1; n <= settings.items_armed; ++n)
+        if (n != 14 && n != counted && n != grant) pickups.push_back(n);
+    first_pickups.assign(pickups.begin(), pickups.begin() + 10);
+    second_pickups.assign(pickups.begin() + 10, pickups.end());
+
+    bg1array = {"", "zoom1", "zoom2", "zoom3"};
+    zoom_buttons = {{"zss1", 1, "zoom4"}};
+
+    auto pickups_of = [this](const std::vector<int>& list) {
+        for (int n : list) {
+            rt::Clip& p = child("thing" + std::to_string(n));
+            arm_pickup(p);
+            if (th[n]) p.visible = false;
+        }
+    };
+    scenes = {
+        {1, "bg1", "", {}},
+        {2, "zoom1", "bg1", [this, pickups_of] { pickups_of(first_pickups); }},
+        {3, "zoom2", "bg1",
+         [this, pickups_of] {
+             arm_zoom("zss1");
+             pickups_of(second_pickups);
+             for (int n : {31, 32}) {
+                 rt::Clip& piece = child("thing" + std::to_string(n));
+                 arm_piece(piece);
+                 if (g[n]) piece.visible = false;
+             }
+             arm_target(child("hitstobj1"));
+             arm_target(child("hitstobj2"));
+             if (open[1]) child("zss1").visible = false;
+         }},
+        {4, "zoom3", "bg1",
+         [this] {
+             if (open[1]) {
+                 child("back_btn").visible = false;
+                 child("fd").goto_and_stop(2);
+             }
+         }},
+        {5, "zoom4", "zoom2", {}},
+    };
+    back_grant = engine::BackGrant{[this] { return use[2]; }, [this, grant]() -> bool& { return th[grant]; }, grant};
+    panels = {
+        {1, [this] { arm_target(panel(1).child("hitstobj3")); },
+         [this] {
+             ++closes;
+             return true;
+         }},
+        {2,
+         [this] {
+             rt::Clip& p = panel(2).child("thing14");
+             arm_pickup(p);
+             if (th[14]) p.visible = false;
+         },
+         [this] {
+             ++closes;
+             return !th[14];
+         }},
+    };
+    use_rules = {
+        {{5}, 1, {}, [this] { use[1] = true; remove_item(5); }},
+        {{6}, 2, {}, [this] { use[2] = true; }},
+        {{10}, 3, {}, [this] { use[3] = true; remove_item(10); }},
+        {{counted}, 1, [this] { return gvarr; },
+         [this, counted] {
+             use[4] = true;
+             --gcout;
+             item(counted).child("txt1").set_text(std::to_string(gcout));
+             if (gcout == 0) remove_item(counted);
+         }},
+    };
+    pickup_rules = {
+        {[this] { return th[14]; }, [this]() -> bool& { return fr[1]; }, {2}, {}},
+        {[this] { return th[3]; }, [this]() -> bool& { return fr[2]; }, {}, [this] { open[5] = true; }},
+    };
+    piece_rules = {
+        {[this] { return g[32]; }, [this]() -> bool& { return t[1]; }, {}, [this] { open[6] = true; }},
+    };
+    removal_rules = {
+        {[this] { return open[1]; }, [this]() -> bool& { return fr[3]; }, {3}, {}, 2},
+    };
+}
+
+// --- level 3 room ---------------------------------------------------------------------
+
+Level3Room::Level3Room() : engine::Level(level3_settings()) {
+    for (int n = 1; n <= 17; ++n)
+        if (n != 9) pickups.push_back(n);
+    bg1array = {"", "z1", "z2"};
+    scenes = {
+        {1, "bg1", "", {}},
+        {2, "z1", "bg1",
+         [this] {
+             for (int n : pickups) {
+                 rt::Clip& p = child("stobj" + std::to_string(n));
+                 arm_pickup(p);
+                 if (temp[n]) p.visible = false;
+             }
+             for (int k = 1; k <= 3; ++k) {
+                 rt::Clip& drum = child("dr" + std::to_string(k));
+                 arm_piece(drum);
+                 if (bt[k + 4]) drum.visible = false;
+             }
+         }},
+        {3, "z2", "bg1",
+         [this] {
+             arm_use_handler(child("tgt3"), "hitobject");
+             if (b[1]) child("tgt3").visible = false;
+             for (int k = 1; k <= 2; ++k) {
+                 rt::Clip& doll = child("doll" + std::to_string(k));
+                 arm_use_handler(doll, "dollfn");
+                 if (b[7 + k]) doll.visible = false;
+             }
+             on_press(child("lnk4"), "lnk4fn", [this](rt::Event&) { goto_scene("z4"); });
+         }},
+        {4, "z3", "bg1",
+         [this] {
+             if (a[2]) {
+                 child("back_btn").visible = false;
+                 level_end_sequence(*this);
+             }
+         }},
+        {5, "z4", "z2", {}},
+    };
+    use_handlers = {
+        {"hitobject", 0,
+         {{3, "z2", [this](int) -> bool& { return b[1]; }, {},
+           [this](int, rt::Clip& target) {
+               target.visible = false;
+               moveinventory();
+               interstitial();
+           }}}},
+        {"dollfn", 4,
+         {{9, "z2", [this](int k) -> bool& { return b[7 + k]; }, [this](int) { return drcout1 == 3; },
+           [this](int, rt::Clip& target) {
+               deselect();
+               target.visible = false;
+               --drcout;
+               item(9).child("txt1").set_text(std::to_string(drcout));
+               if (b[8] && b[9]) moveinventory();
+           }}}},
+    };
+    panels = {{1, [this] { a[31] = true; }, {}}};
+    removal_rules = {
+        {[this] { return b[1]; }, [this]() -> bool& { return d[2]; }, {3}, {}, 0},
+        {[this] { return b[8] && b[9]; }, [this]() -> bool& { return d[9]; }, {9}, {}, 0},
+    };
+}
+
+// --- registration -----------------------------------------------------------------------
+
+void register_fixture_classes(rt::ClassRegistry& classes) {
+    classes.add("EngineHost", [] { return std::make_shared<TestShell>(); });
+    classes.add("fixwatch", [] { return std::make_shared<RuleTableRoom>(watch_settings(), 18, 19); });
+    classes.add("fixsixth", [] { return std::make_shared<RuleTableRoom>(sixth_settings(), 20, 18); });
+    classes.add("fixlev3", [] { return std::make_shared<Level3Room>(); });
+    classes.add("fixdoor", [] { return std::make_shared<engine::EndClip>(2); });
+
+    engine::PuzzleGoal dial;
+    dial.targets = {2, 2, 2};
+    dial.condition = [](engine::Level& l) { return l.th[3]; };
+    dial.set_flag = [](engine::Level& l) { engine::as<RuleTableRoom>(l).open[1] = true; };
+    dial.scene = "zoom3";
+    engine::register_puzzle(classes, "sol3", dial);
+
+    engine::PuzzleGoal wheels;
+    wheels.targets = {2, 0, 0, 0, 0, 0};
+    wheels.condition = [](engine::Level& l) { return engine::as<Level3Room>(l).a[31]; };
+    wheels.set_flag = [](engine::Level& l) { engine::as<Level3Room>(l).a[2] = true; };
+    wheels.scene = "z3";
+    engine::register_puzzle(classes, "puzzle4", wheels);
+}
+
+// --- harness ------------------------------------------------------------------------------
+
+Harness::Harness(const std::string& level_class) {
+    auto library = std::make_shared<rt::AssetLibrary>();
+    library->load_directory(std::string(ESCAPE_TEST_FIXTURES) + "/engine");
+    runtime_ = std::make_unique<rt::Runtime>(library, services.services());
+    register_fixture_classes(runtime_->classes());
+    library->validate([this](const std::string& n) { return runtime_->classes().has(n); });
+    shell_holder_ = std::dynamic_pointer_cast<TestShell>(runtime_->create("EngineHost"));
+    shell_ = shell_holder_.get();
+    runtime_->stage().add_child(shell_holder_);
+    level_ = &shell_->start(level_class);
+}
+
+Harness::~Harness() {
+    shell_holder_.reset();
+    runtime_.reset();
+}
+
+bool Harness::press(rt::Clip& clip) {
+    rt::Rect b = clip.visible_bounds();
+    if (b.empty() || !clip.on_stage()) return false;
+    double x = b.x + b.w / 2, y = b.y + b.h / 2;
+    rt::Clip* hit = runtime_->hit_test(x, y);
+    runtime_->pointer_down(x, y);
+    return hit == &clip || clip.is_ancestor_of(hit);
+}
+
+bool Harness::tap(rt::Clip& clip) {
+    rt::Rect b = clip.visible_bounds();
+    if (b.empty() || !clip.on_stage()) return false;
+    double x = b.x + b.w / 2, y = b.y + b.h / 2;
+    rt::Clip* hit = runtime_->hit_test(x, y);
+    runtime_->tap(x, y);
+    return hit == &clip || clip.is_ancestor_of(hit);
+}
+
+bool Harness::tap(const std::string& path) { return tap(level_->descendant(path)); }
+
+void Harness::to_hub_link(int n) {
+    tap(level_->child("hit" + std::to_string(n)));
+}
+
+// --- invariants ------------------------------------------------------------------------------
+
+std::string inventory_fault(const engine::Level& level) {
+    std::ostringstream out;
+    const int slots = level.settings().slots;
+    int n = 0;
+    while (n < slots && level.slots[n + 1].free == 1) ++n;
+    std::set<int> seen;
+    for (int s = 1; s <= slots; ++s) {
+        const engine::Slot& slot = level.slots[s];
+        if (s > n && slot.free != 0) out << "slot " << s << " taken after a gap; ";
+        if ((slot.free == 1) != (slot.objectId != 0)) out << "slot " << s << " free=" << slot.free << " objectId=" << slot.objectId << "; ";
+        if (slot.objectId == 0) continue;
+        const int m = slot.objectId;
+        if (!seen.insert(m).second) out << "item " << m << " held twice; ";
+        const engine::ItemRecord& rec = level.items[static_cast<std::size_t>(m)];
+        if (rec.refid != s) out << "item " << m << " in slot " << s << " has refid " << rec.refid << "; ";
+        if (rec.id != m) out << "item " << m << " has id " << rec.id << "; ";
+        const rt::Clip& it = level.item(m);
+        const rt::Clip& marker = level.slot_marker(s);
+        if (it.x != marker.x || it.y != marker.y) out << "item " << m << " is not on slot " << s << "'s marker; ";
+    }
+    return out.str();
+}
+
+std::vector<int> held_items(const engine::Level& level) {
+    std::vector<int> out;
+    for (int s = 1; s <= level.settings().slots; ++s)
+        if (level.slots[s].objectId) out.push_back(level.slots[s].objectId);
+    return out;
+}
+
+}  // namespace fixture
