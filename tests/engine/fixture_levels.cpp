@@ -254,6 +254,13 @@ Harness::~Harness() {
     runtime_.reset();
 }
 
+bool Harness::hits(rt::Clip& clip) {
+    rt::Rect b = clip.visible_bounds();
+    if (b.empty() || !clip.on_stage()) return false;
+    rt::Clip* hit = runtime_->hit_test(b.x + b.w / 2, b.y + b.h / 2);
+    return hit == &clip || clip.is_ancestor_of(hit);
+}
+
 bool Harness::press(rt::Clip& clip) {
     rt::Rect b = clip.visible_bounds();
     if (b.empty() || !clip.on_stage()) return false;

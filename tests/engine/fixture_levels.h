@@ -93,6 +93,8 @@ struct Harness {
     // picture, or when the hit lands on another clip (then the tap is made).
     bool tap(rt::Clip& clip);
     bool tap(const std::string& dotted_path_from_level);
+    // Whether a press at the clip's centre would reach it.
+    bool hits(rt::Clip& clip);
     // Only the press.
     bool press(rt::Clip& clip);
     void wait(double ms) { runtime_->advance_ms(ms); }
