@@ -1,11 +1,15 @@
 #include "app/register_classes.h"
 
+#include "levels/level1/register.h"
 #include "shell/mainclass.h"
 #include "shell/register.h"
 
 namespace app {
 
-void register_game_classes(rt::ClassRegistry& classes) { shell::register_classes(classes); }
+void register_game_classes(rt::ClassRegistry& classes) {
+    shell::register_classes(classes);
+    level1::register_classes(classes);
+}
 
 rt::Clip* shell_current_level(rt::Clip& root) {
     auto* main = dynamic_cast<shell::Mainclass*>(&root);
