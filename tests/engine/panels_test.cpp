@@ -1,0 +1,153 @@
+// Item selection, examine panels, the input blocker and the shell's cover.
+#include <gtest/gtest.h>
+
+#include "tests/engine/play.h"
+
+namespace {
+
+using fixture::Harness;
+using fixture::held_items;
+using fixture::inventory_fault;
+using fixture::RuleTableRoom;
+
+TEST(Selection, PressingAnItemSelectsItAndPressingAgainKeepsIt) {
+    Harness h("fixwatch");
+    auto& room = h.level();
+    for (int n : {6, 7}) play::pick_up(h, n);
+    play::press_item(h, 6);
+    EXPECT_EQ(room.dummy, &room.item(6));
+    EXPECT_DOUBLE_EQ(room.item(6).alpha, 0.4);
+    EXPECT_EQ(room.num, 6);
+    play::press_item(h, 6);
+    EXPECT_EQ(room.dummy, &room.item(6));
+    EXPECT_DOUBLE_EQ(room.item(6).alpha, 0.4);
+    play::press_item(h, 7);
+    EXPECT_EQ(room.dummy, &room.item(7));
+    EXPECT_DOUBLE_EQ(room.item(6).alpha, 1);
+}
+
+TEST(Panels, OpeningHidesTheItemShowsBlockerAndCoverAndSelectsNothing) {
+    Harness h("fixwatch");
+    auto& room = h.level();
+    play::pick_up(h, 1);
+    play::press_item(h, 1);
+    rt::Clip& panel = room.panel(1);
+    EXPECT_TRUE(room.panelvar1);
+    EXPECT_EQ(room.dummy, nullptr);
+    EXPECT_FALSE(room.item(1).visible);
+    EXPECT_DOUBLE_EQ(room.item(1).alpha, 0.4);
+    EXPECT_TRUE(room.input_blocker().visible);
+    EXPECT_TRUE(h.shell().ophide().visible);
+    h.wait(250);
+    EXPECT_GT(panel.y, 330);  // still moving in
+    h.wait(300);
+    EXPECT_EQ(panel.x, 580);
+    EXPECT_EQ(panel.y, 330);
+    // The blocker takes the taps on the scene beneath; the cover the options button's.
+    EXPECT_FALSE(h.hits(room.child("thing2")));
+    EXPECT_FALSE(h.hits(h.shell().options()));
+}
+
+TEST(Panels, AnItemPressedWhileAPanelIsOpenIsSelectedAndClosingEndsTheSelection) {
+    Harness h("fixwatch");
+    auto& room = h.level_as<RuleTableRoom>();
+    for (int n : {1, 2, 6}) play::pick_up(h, n);
+    play::press_item(h, 1);
+    h.wait(500);
+    play::press_item(h, 2);  // has a panel, but one is open: only selected
+    EXPECT_EQ(room.dummy, &room.item(2));
+    EXPECT_EQ(room.open_panel, 1);
+    EXPECT_TRUE(room.panel(2).y > 720);
+    play::press_item(h, 6);
+    EXPECT_DOUBLE_EQ(room.item(6).alpha, 0.4);
+    EXPECT_DOUBLE_EQ(room.item(2).alpha, 1);
+    ASSERT_TRUE(h.tap(room.panel(1).child("close1_mc")));
+    EXPECT_EQ(room.dummy, nullptr);
+    EXPECT_DOUBLE_EQ(room.item(6).alpha, 1);
+    EXPECT_TRUE(room.item(1).visible);
+    EXPECT_DOUBLE_EQ(room.item(1).alpha, 1);
+    EXPECT_FALSE(room.panelvar1);
+    EXPECT_FALSE(room.input_blocker().visible);
+    EXPECT_FALSE(h.shell().ophide().visible);
+    h.wait(550);  // tweens step on display frames
+    EXPECT_EQ(room.panel(1).y, 1500);
+    EXPECT_EQ(room.closes, 1);
+}
+
+TEST(Panels, ItemsAreCombinedInsideAnOpenPanel) {
+    Harness h("fixwatch");
+    auto& room = h.level_as<RuleTableRoom>();
+    for (int n : {1, 10, 4}) play::pick_up(h, n);
+    play::press_item(h, 1);
+    h.wait(500);
+    play::press_item(h, 10);
+    ASSERT_TRUE(h.tap(room.panel(1).child("hitstobj3")));
+    EXPECT_TRUE(room.use[3]);
+    EXPECT_EQ(room.dummy, nullptr);
+    EXPECT_EQ(held_items(room), (std::vector<int>{1, 4}));
+    EXPECT_EQ(inventory_fault(room), "");
+}
+
+TEST(Panels, ClosingAPanelWhoseContentWasTakenLeavesItsItemHidden) {
+    Harness h("fixwatch");
+    auto& room = h.level_as<RuleTableRoom>();
+    for (int n : {2, 6}) play::pick_up(h, n);
+    play::press_item(h, 2);
+    h.wait(500);
+    ASSERT_TRUE(h.tap(room.panel(2).child("thing14")));
+    EXPECT_TRUE(room.th[14]);
+    EXPECT_TRUE(room.fr[1]);  // the pick-up rule removed item 2
+    EXPECT_EQ(held_items(room), (std::vector<int>{6, 14}));
+    ASSERT_TRUE(h.tap(room.panel(2).child("close2_mc")));
+    EXPECT_FALSE(room.item(2).visible);
+    EXPECT_TRUE(room.item(14).visible);
+    EXPECT_EQ(inventory_fault(room), "");
+}
+
+TEST(Panels, CloseStepsRunOnceHoweverOftenThePanelWasOpened) {
+    Harness h("fixwatch");
+    auto& room = h.level_as<RuleTableRoom>();
+    play::pick_up(h, 1);
+    for (int i = 1; i <= 3; ++i) {
+        play::press_item(h, 1);
+        h.wait(500);
+        ASSERT_TRUE(h.tap(room.panel(1).child("close1_mc")));
+        h.wait(500);
+        EXPECT_EQ(room.closes, i);
+    }
+}
+
+TEST(Panels, APanelClosedWhileMovingInEndsOut) {
+    Harness h("fixwatch");
+    auto& room = h.level();
+    play::pick_up(h, 1);
+    play::press_item(h, 1);
+    h.wait(300);
+    ASSERT_TRUE(h.tap(room.panel(1).child("close1_mc")));
+    h.wait(600);
+    EXPECT_EQ(room.panel(1).y, 1500);
+}
+
+TEST(Panels, Level3PanelJumpsAndItsItemStaysSelected) {
+    Harness h("fixlev3");
+    auto& room = h.level_as<fixture::Level3Room>();
+    play::pick_up(h, 1);
+    play::press_item(h, 1);
+    rt::Clip& panel = room.panel(1);
+    EXPECT_EQ(panel.x, 509.85);
+    EXPECT_EQ(panel.y, 265.7);
+    EXPECT_TRUE(room.a[31]);  // the opening extras
+    EXPECT_EQ(room.dummy, &room.item(1));
+    EXPECT_TRUE(room.child("stop_panel").visible);
+    EXPECT_TRUE(h.shell().ophide().visible);
+    ASSERT_TRUE(h.tap(panel.child("close1")));
+    EXPECT_EQ(panel.x, 537.2);
+    EXPECT_EQ(panel.y, 1289.9);
+    EXPECT_EQ(room.dummy, &room.item(1));
+    EXPECT_DOUBLE_EQ(room.item(1).alpha, 1);
+    EXPECT_TRUE(room.item(1).visible);
+    EXPECT_FALSE(room.child("stop_panel").visible);
+    EXPECT_FALSE(room.panelvar1);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// Item use: hitobject's rule table with stobjfixed, puzzle hooks, and the
+// keyed handlers of level 3.
+#include <gtest/gtest.h>
+
+#include "tests/engine/play.h"
+
+namespace {
+
+using fixture::Harness;
+using fixture::held_items;
+using fixture::inventory_fault;
+using fixture::Level3Room;
+using fixture::RuleTableRoom;
+
+TEST(Use, ATargetWithoutASelectionDoesNothing) {
+    Harness h("fixwatch");
+    auto& room = h.level_as<RuleTableRoom>();
+    play::pick_up(h, 6);
+    play::go(h, "zoom2");
+    ASSERT_TRUE(h.tap(room.child("hitstobj2")));
+    EXPECT_FALSE(room.use[2]);
+}
+
+TEST(Use, OutcomesOfAPressOnATarget) {
+    struct Row {
+        const char* what;
+        int item;
+        const char* target;
+        bool used_up;
+    };
+    for (Row row : {Row{"no rule: only deselected", 7, "hitstobj1", false},
+                    Row{"rule without removal", 6, "hitstobj2", false},
+                    Row{"rule that uses the item up", 5, "hitstobj1", true}}) {
+        SCOPED_TRACE(row.what);
+        Harness h("fixwatch");
+        auto& room = h.level_as<RuleTableRoom>();
+        for (int n : {5, 6, 7}) play::pick_up(h, n);
+        play::go(h, "zoom2");
+        play::press_item(h, row.item);
+        ASSERT_TRUE(h.tap(room.child(row.target)));
+        EXPECT_EQ(room.dummy, nullptr);
+        EXPECT_EQ(room.fix, row.used_up);
+        EXPECT_EQ(room.item(row.item).visible, !row.used_up);
+        if (!row.used_up) EXPECT_DOUBLE_EQ(room.item(row.item).alpha, 1);
+        EXPECT_EQ(held_items(room).size(), row.used_up ? 2u : 3u);
+        EXPECT_EQ(inventory_fault(room), "");
+    }
+}
+
+TEST(Use, TheCountedItemNeedsItsFullCount) {
+    Harness h("fixwatch");
+    auto& room = h.level_as<RuleTableRoom>();
+    play::go(h, "zoom2");
+    ASSERT_TRUE(h.tap(room.child("thing31")));
+    play::press_item(h, 18);
+    ASSERT_TRUE(h.tap(room.child("hitstobj1")));
+    EXPECT_FALSE(room.use[4]);  // gvarr is false: no rule matched
+    ASSERT_TRUE(h.tap(room.child("thing32")));
+    for (int i = 1; i >= 0; --i) {
+        play::press_item(h, 18);
+        ASSERT_TRUE(h.tap(room.child("hitstobj1")));
+        EXPECT_EQ(room.item(18).child("txt1").text(), std::to_string(i));
+    }
+    EXPECT_TRUE(room.use[4]);
+    EXPECT_EQ(held_items(room), std::vector<int>{});
+    EXPECT_FALSE(room.item(18).visible);
+}
+
+TEST(Use, PuzzleHookRemovesItsItemsOnceWhenItsFlagIsSet) {
+    Harness h("fixwatch");
+    auto& room = h.level_as<RuleTableRoom>();
+    for (int n : {3, 4}) play::pick_up(h, n);
+    room.freefun2();
+    EXPECT_EQ(held_items(room), (std::vector<int>{3, 4}));  // open1 not set
+    room.open[1] = true;
+    room.freefun1();
+    room.freefun3();
+    EXPECT_EQ(held_items(room), (std::vector<int>{3, 4}));  // other hooks
+    room.freefun2();
+    room.freefun2();
+    EXPECT_EQ(held_items(room), std::vector<int>{4});
+    EXPECT_TRUE(room.fr[3]);
+    EXPECT_EQ(inventory_fault(room), "");
+}
+
+TEST(Use, Level3KeyedHandlersKeepOrClearTheSelection) {
+    Harness h("fixlev3");
+    auto& room = h.level_as<Level3Room>();
+    for (int n : {3, 4}) play::pick_up(h, n);
+    play::go(h, "z2");
+    // A use in the wrong scene, or with another item, matches nothing.
+    play::press_item(h, 4);
+    ASSERT_TRUE(h.tap(room.child("tgt3")));
+    EXPECT_FALSE(room.b[1]);
+    EXPECT_EQ(room.dummy, &room.item(4));  // unchanged
+    play::press_item(h, 3);
+    ASSERT_TRUE(h.tap(room.child("tgt3")));
+    EXPECT_TRUE(room.b[1]);
+    EXPECT_TRUE(room.d[2]);
+    EXPECT_EQ(held_items(room), std::vector<int>{4});
+    EXPECT_EQ(room.dummy, &room.item(3));  // still selected, though removed
+    EXPECT_FALSE(room.item(3).visible);
+    EXPECT_EQ(h.shell().calls.back(), "interAdFun");
+    // A doll with the used-up item still selected: nothing.
+    ASSERT_TRUE(h.tap(room.child("doll1")));
+    EXPECT_FALSE(room.b[8]);
+}
+
+TEST(Use, Level3DrumsOnDollsCountDownAndLeaveWithTheLastDoll) {
+    Harness h("fixlev3");
+    auto& room = h.level_as<Level3Room>();
+    play::go(h, "z1");
+    ASSERT_TRUE(h.tap(room.child("dr1")));
+    ASSERT_TRUE(h.tap(room.child("dr2")));
+    play::go(h, "z2");
+    play::press_item(h, 9);
+    ASSERT_TRUE(h.tap(room.child("doll1")));
+    EXPECT_FALSE(room.b[8]);  // not all drums taken yet
+    play::go(h, "z1");
+    ASSERT_TRUE(h.tap(room.child("dr3")));
+    EXPECT_EQ(room.item(9).child("txt1").text(), "3");
+    play::go(h, "z2");
+    play::press_item(h, 9);
+    ASSERT_TRUE(h.tap(room.child("doll1")));
+    EXPECT_TRUE(room.b[8]);
+    EXPECT_EQ(room.dummy, nullptr);
+    EXPECT_DOUBLE_EQ(room.item(9).alpha, 1);
+    EXPECT_EQ(room.item(9).child("txt1").text(), "2");
+    ASSERT_TRUE(h.tap(room.child("doll2")));  // nothing selected now
+    EXPECT_FALSE(room.b[9]);
+    play::press_item(h, 9);
+    ASSERT_TRUE(h.tap(room.child("doll2")));
+    EXPECT_TRUE(room.b[9]);
+    EXPECT_EQ(held_items(room), std::vector<int>{});
+    EXPECT_FALSE(room.item(9).visible);
+}
+
+}  // namespace
