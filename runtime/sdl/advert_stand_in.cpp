@@ -72,6 +72,10 @@ void AdvertStandIn::draw(Painter& painter, double stage_w, double stage_h) {
     }
 }
 
+void AdvertStandIn::add_look(LookHash& hash) const {
+    hash.add(std::uint64_t{banner_}).add(std::uint64_t{interstitial_}).add(banner_unit_).add(interstitial_unit_);
+}
+
 bool AdvertStandIn::covers(double x, double y, double stage_w, double stage_h) const {
     if (interstitial_) return true;  // it takes every tap until closed
     return banner_ && banner_bounds(stage_w, stage_h).contains(x, y);

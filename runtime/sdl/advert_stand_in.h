@@ -36,6 +36,7 @@ public:
     // --- Overlay --------------------------------------------------------------
     bool showing() const override { return banner_ || interstitial_; }
     void draw(Painter& painter, double stage_w, double stage_h) override;
+    void add_look(LookHash& hash) const override;
     bool covers(double x, double y, double stage_w, double stage_h) const override;
     void press(double x, double y, double stage_w, double stage_h) override;
     void release(double x, double y, double stage_w, double stage_h) override;

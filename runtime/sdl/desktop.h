@@ -7,6 +7,8 @@
 #include "runtime/runtime.h"
 #include "runtime/services.h"
 
+struct SDL_Renderer;
+
 // The desktop backend's entry points: the window, the offscreen shot and the
 // desktop's real services.
 namespace rt::sdl {
@@ -24,9 +26,12 @@ struct WindowOptions {
     // The session of the desktop services the runtime was built with; its
     // overlays are drawn above the stage and take taps first. May be null.
     std::shared_ptr<DesktopSession> session;
-    // Called after each drawn display frame; returning false closes the
-    // window. Used by smoke tests; empty means run until the player quits.
-    std::function<bool(Runtime&)> after_frame;
+    // Called after each frame drawn into the window's renderer, before it is
+    // shown, so SDL_RenderReadPixels sees what the player will; returning
+    // false closes the window. A display frame that would look the same as
+    // the one on screen is not drawn, and then this is not called. For smoke
+    // tests; empty means run until the player quits.
+    std::function<bool(Runtime&, SDL_Renderer*)> after_frame;
 };
 
 // The services of the window mode, and the session the window needs.

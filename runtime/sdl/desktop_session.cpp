@@ -7,6 +7,13 @@ void DesktopSession::draw(Painter& painter, double stage_w, double stage_h) {
         if (o->showing()) o->draw(painter, stage_w, stage_h);
 }
 
+void DesktopSession::add_look(LookHash& hash) const {
+    for (const auto& o : overlays_) {
+        hash.add(static_cast<std::uint64_t>(o->showing()));
+        if (o->showing()) o->add_look(hash);
+    }
+}
+
 Overlay* DesktopSession::top_at(double x, double y, double stage_w, double stage_h) const {
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
         if ((*it)->showing() && (*it)->covers(x, y, stage_w, stage_h)) return it->get();

@@ -15,6 +15,7 @@ public:
     void add_overlay(std::shared_ptr<Overlay> overlay) { overlays_.push_back(std::move(overlay)); }
 
     void draw(Painter& painter, double stage_w, double stage_h);
+    void add_look(LookHash& hash) const;
     // A press: true when an overlay took it (the stage must not see it).
     bool press(double x, double y, double stage_w, double stage_h);
     // The release of a press; true when it belonged to an overlay.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/clip.h"
+#include "runtime/sdl/look_hash.h"
 #include "runtime/sdl/painter.h"
 
 namespace rt::sdl {
@@ -17,6 +18,8 @@ public:
     virtual ~Overlay() = default;
     virtual bool showing() const = 0;
     virtual void draw(Painter& painter, double stage_w, double stage_h) = 0;
+    // Adds to `hash` everything its drawing depends on.
+    virtual void add_look(LookHash& hash) const = 0;
     // Whether a press at the point belongs to this overlay.
     virtual bool covers(double x, double y, double stage_w, double stage_h) const = 0;
     // A press and its release; the release reaches only the overlay that took the press.

@@ -84,6 +84,10 @@ void RatingStandIn::draw(Painter& painter, double stage_w, double stage_h) {
     buttons_.draw(painter, 0x3060c0, 0xffffff);
 }
 
+void RatingStandIn::add_look(LookHash& hash) const {
+    hash.add(title_).add(message_).add(texts_.rate).add(texts_.later).add(texts_.never);
+}
+
 void RatingStandIn::press(double x, double y, double stage_w, double stage_h) {
     lay_out(stage_w, stage_h);
     buttons_.press(x, y);

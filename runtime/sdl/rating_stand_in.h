@@ -40,6 +40,7 @@ public:
     // --- Overlay --------------------------------------------------------------
     bool showing() const override { return showing_; }
     void draw(Painter& painter, double stage_w, double stage_h) override;
+    void add_look(LookHash& hash) const override;
     bool covers(double, double, double, double) const override { return showing_; }
     void press(double x, double y, double stage_w, double stage_h) override;
     void release(double x, double y, double stage_w, double stage_h) override;

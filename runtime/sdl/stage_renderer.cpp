@@ -46,7 +46,22 @@ void draw_clip(Painter& painter, const Clip& clip, double origin_x, double origi
     }
 }
 
+// Walks the tree as draw_clip does, skipping what it skips.
+void add_clip_look(LookHash& hash, const Clip& clip, double parent_alpha) {
+    if (!clip.visible) return;
+    double alpha = parent_alpha * std::clamp(clip.alpha, 0.0, 1.0);
+    if (alpha <= 0) return;
+    hash.add(static_cast<const void*>(&clip)).add(clip.x).add(clip.y).add(alpha);
+    hash.add(static_cast<const void*>(clip.picture()));
+    if (clip.is_text_field()) hash.add(clip.text());
+    if (clip.glow) hash.add(std::uint64_t{clip.glow->color});
+    hash.add(static_cast<std::uint64_t>(clip.children().size()));
+    for (const auto& child : clip.children()) add_clip_look(hash, *child, alpha);
+}
+
 }  // namespace
+
+void add_stage_look(LookHash& hash, Stage& stage) { add_clip_look(hash, stage, 1); }
 
 void draw_stage(Painter& painter, Stage& stage) { draw_clip(painter, stage, 0, 0, 1); }
 

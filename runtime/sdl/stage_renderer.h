@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/runtime.h"
+#include "runtime/sdl/look_hash.h"
 #include "runtime/sdl/painter.h"
 
 namespace rt::sdl {
@@ -14,5 +15,7 @@ inline constexpr double caption_size = 14;
 // around the clip. A hidden clip, or one whose alpha comes to 0, is not
 // drawn, nor is anything inside it.
 void draw_stage(Painter& painter, Stage& stage);
+// Adds to `hash` everything draw_stage's picture depends on.
+void add_stage_look(LookHash& hash, Stage& stage);
 
 }  // namespace rt::sdl

@@ -1,0 +1,158 @@
+// Runs the demo room in a real SDL window (on the display in $DISPLAY) and
+// checks what the window shows.
+//
+//   window_smoke               clicks the door through SDL's event queue
+//                              and sees the window's picture change
+//   window_smoke --idle S [--max-cpu P]
+//                              leaves the window idle for S seconds and
+//                              prints the CPU it used; fails above P per cent
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include <SDL.h>
+
+#include "runtime/recording_services.h"
+#include "runtime/runtime.h"
+#include "runtime/sdl/desktop.h"
+
+namespace {
+
+constexpr unsigned door_color = 0x804020;
+constexpr unsigned banner_color = 0xe8e8e8;
+
+double cpu_seconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6;
+}
+
+// The window's pixel at a stage point, read from the frame about to be shown.
+unsigned pixel_at_stage(rt::Runtime& runtime, SDL_Renderer* renderer, double x, double y) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Rect r{static_cast<int>(x * w / runtime.stage().width()), static_cast<int>(y * h / runtime.stage().height()), 1, 1};
+    Uint32 p = 0;
+    if (SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4) != 0) return 0xffffffff;
+    return p & 0xffffff;
+}
+
+void push_button(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = SDL_GetWindowID(SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetKeyboardFocus());
+    e.button.which = 0;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    double idle_seconds = 0, max_cpu = 100;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--idle") == 0) idle_seconds = std::atof(argv[i + 1]);
+        if (std::strcmp(argv[i], "--max-cpu") == 0) max_cpu = std::atof(argv[i + 1]);
+    }
+
+    auto library = std::make_shared<rt::AssetLibrary>();
+    library->load_directory(std::filesystem::path(ESCAPE_TEST_FIXTURES) / "demo");
+    rt::RecordingServices recording;
+    rt::sdl::DesktopServices desktop = rt::sdl::make_desktop_services(recording.services(), "https://store.example/app");
+    rt::Runtime runtime(library, desktop.services);
+    rt::ClipPtr room = runtime.create("DemoRoom", "room");
+    runtime.stage().add_child(room);
+    room->child("door").add_listener(rt::events::click, &runtime, "open",
+                                     [&](rt::Event&) { room->goto_and_stop("vault"); });
+    desktop.services.adverts->show_banner();
+
+    rt::sdl::WindowOptions options;
+    options.title = "escape window smoke test";
+    options.session = desktop.session;
+
+    bool passed = false;
+    std::string why = "the window closed before the check ended";
+    int frame = 0;
+    Uint64 idle_from = 0;
+    double cpu_from = 0;
+    std::int64_t frames_from = 0;
+    int drawn_from = 0;
+
+    if (idle_seconds > 0) {
+        // Measured from one second in, past start-up; the game's own quit closes the window.
+        runtime.scheduler().set_timeout(1000, [&] {
+            idle_from = SDL_GetTicks64();
+            cpu_from = cpu_seconds();
+            frames_from = runtime.scheduler().frames_run();
+            drawn_from = frame;
+        });
+        runtime.scheduler().set_timeout(1000 + idle_seconds * 1000, [&] { desktop.services.app->quit(); });
+        options.after_frame = [&](rt::Runtime&, SDL_Renderer*) {
+            ++frame;
+            return true;
+        };
+    } else {
+        bool clicked = false;
+        options.after_frame = [&](rt::Runtime& rt, SDL_Renderer* renderer) {
+            ++frame;
+            if (!clicked) {
+                unsigned door = pixel_at_stage(rt, renderer, 205, 105);
+                unsigned banner = pixel_at_stage(rt, renderer, rt.stage().width() / 2, rt.stage().height() - 2);
+                if (door != door_color || banner != banner_color) {
+                    char text[120];
+                    std::snprintf(text, sizeof text, "before the click: door %06x, banner %06x", door, banner);
+                    why = text;
+                    return false;
+                }
+                // A click on the door's centre, in window coordinates.
+                int w = 0, h = 0;
+                SDL_GetWindowSize(SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetKeyboardFocus(), &w, &h);
+                if (w == 0) SDL_GetRendererOutputSize(renderer, &w, &h);
+                int x = static_cast<int>(240 * w / rt.stage().width()), y = static_cast<int>(170 * h / rt.stage().height());
+                push_button(SDL_MOUSEBUTTONDOWN, x, y);
+                push_button(SDL_MOUSEBUTTONUP, x, y);
+                clicked = true;
+                // Gives up if the click never gets through.
+                rt.scheduler().set_timeout(10000, [&] {
+                    why = "the click changed nothing within 10 s";
+                    desktop.services.app->quit();
+                });
+                return true;
+            }
+            if (room->current_frame() == 2) {
+                unsigned spot = pixel_at_stage(rt, renderer, 205, 105);
+                passed = spot != door_color;
+                if (!passed) why = "the room moved on but the window still shows the door";
+                return false;
+            }
+            return true;
+        };
+    }
+
+    int status = rt::sdl::run_window(runtime, options);
+    if (status != 0) return status;
+    if (idle_seconds > 0) {
+        double wall = (SDL_GetTicks64() - idle_from) / 1000.0;
+        double cpu = cpu_seconds() - cpu_from;
+        double percent = wall > 0 ? 100 * cpu / wall : 0;
+        std::printf("idle: %.1f%% of one core over %.1f s; %lld display frames run, %d of them drawn\n", percent, wall,
+                    static_cast<long long>(runtime.scheduler().frames_run() - frames_from), frame - drawn_from);
+        return percent <= max_cpu ? 0 : 1;
+    }
+    if (!passed) {
+        std::cerr << "window smoke test failed: " << why << "\n";
+        return 1;
+    }
+    std::cout << "window smoke test passed: the click on the door reached the room and the window changed\n";
+    return 0;
+}
