@@ -54,10 +54,13 @@ std::vector<std::int16_t> synthesise_music_loop(int sample_rate) {
 
 std::vector<std::uint8_t> wav_file(const std::vector<std::int16_t>& samples, int sample_rate) {
     std::vector<std::uint8_t> out;
+    out.reserve(44 + samples.size() * 2);  // the header, then two bytes a sample
     auto put = [&](std::uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
+    };
     const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
     tag("RIFF");
     put(36 + data_bytes, 4);
