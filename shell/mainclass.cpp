@@ -41,6 +41,7 @@ void Mainclass::constructed() {
     runtime.services().app->keep_awake(true);
     listen(*this, rt::events::key_down, "handleKeys", &Mainclass::handleKeys);
     fill_url_array();
+    package_key_hex = std::string(settings::package_public_key_hex);
     load_progress_store();
 }
 

@@ -107,6 +107,9 @@ public:
     std::vector<std::string> URLArray;  // remote level addresses at 5 to 16
     rt::ClipPtr bgClip;                 // the current local level
     rt::ClipPtr ldr;                    // loader of the last remote package
+    // Ed25519 public key (hex) that remote packages must be signed with;
+    // the build setting, filled by the constructor.
+    std::string package_key_hex;
 
     // 10 ms after each arrival on the game screen: starts level lev.
     void startFunc();
