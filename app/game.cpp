@@ -5,12 +5,31 @@
 
 namespace app {
 
-Game::Game(const GameOptions& options)
+namespace {
+template <class T>
+void fill(std::shared_ptr<T>& slot, const std::shared_ptr<T>& fallback) {
+    if (!slot) slot = fallback;
+}
+}  // namespace
+
+Game::Game(const GameOptions& options) : Game(options, rt::Services{}) {}
+
+Game::Game(const GameOptions& options, rt::Services services)
     : recording_(std::make_unique<rt::RecordingServices>()), level_lookup_(shell_current_level) {
     auto library = std::make_shared<rt::AssetLibrary>();
     library->load_directory(options.assets);
-    rt::Services services = recording_->services();
-    if (!options.data_dir.empty()) services.store = std::make_shared<rt::FileStoreService>(options.data_dir);
+    if (!services.store && !options.data_dir.empty())
+        services.store = std::make_shared<rt::FileStoreService>(options.data_dir);
+    const rt::Services recording = recording_->services();
+    fill(services.sound, recording.sound);
+    fill(services.store, recording.store);
+    fill(services.network, recording.network);
+    fill(services.packages, recording.packages);
+    fill(services.browser, recording.browser);
+    fill(services.app, recording.app);
+    fill(services.accelerometer, recording.accelerometer);
+    fill(services.adverts, recording.adverts);
+    fill(services.rating, recording.rating);
     runtime_ = std::make_unique<rt::Runtime>(library, services);
     register_game_classes(runtime_->classes());
     if (options.extra_classes) options.extra_classes(runtime_->classes());

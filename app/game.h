@@ -23,6 +23,9 @@ struct GameOptions {
 class Game {
 public:
     explicit Game(const GameOptions& options = {});
+    // A game with the given services (the window mode's real ones); the
+    // recording services stand in for any left unset.
+    Game(const GameOptions& options, rt::Services services);
     ~Game();
 
     rt::Runtime& runtime() { return *runtime_; }

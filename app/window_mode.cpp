@@ -1,12 +1,26 @@
 #include "app/window_mode.h"
 
-#include <iostream>
+#include <string>
+
+#include "runtime/curl_network.h"
+#include "runtime/file_store.h"
+#include "runtime/memfd_package_loader.h"
+#include "runtime/sdl/desktop.h"
+#include "shell/build_settings.h"
 
 namespace app {
 
-int run_window_mode(const GameOptions&, bool) {
-    std::cerr << "escape: the desktop window is not built yet; use --script FILE\n";
-    return 1;
+int run_window_mode(const GameOptions& options, bool fullscreen) {
+    rt::Services base;
+    base.store = std::make_shared<rt::FileStoreService>(options.data_dir);
+    base.network = std::make_shared<rt::CurlNetwork>();
+    base.packages = std::make_shared<rt::MemfdPackageLoader>();
+    auto desktop = rt::sdl::make_desktop_services(base, std::string(shell::settings::store_page));
+    Game game(options, desktop.services);
+    rt::sdl::WindowOptions window;
+    window.fullscreen = fullscreen;
+    window.session = desktop.session;
+    return rt::sdl::run_window(game.runtime(), window);
 }
 
 }  // namespace app
