@@ -27,7 +27,10 @@ int Level::number_after(const std::string& name, std::size_t cut) {
 }
 
 ShellLink& Level::shell() const {
+    // A level taken off the screen (the shell left its game screen) still
+    // reaches the shell on the stage.
     ShellLink* s = find_shell(*this);
+    if (!s) s = find_shell_on_stage();
     if (!s) throw std::logic_error(class_name() + " is not inside a shell");
     return *s;
 }
@@ -40,7 +43,9 @@ void Level::run_scene_entry(const Scene& scene) {
         currentbg(scene.label);
         std::weak_ptr<Clip> weak = weak_from_this();
         rt::current().scheduler().set_timeout(settings_.start_delay_ms, [weak] {
-            if (auto self = weak.lock()) static_cast<Level&>(*self).startGame();
+            // A level that has left the screen in the meantime is not armed.
+            auto self = weak.lock();
+            if (self && self->on_stage()) static_cast<Level&>(*self).startGame();
         });
         hub_wiring();
     } else {

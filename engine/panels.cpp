@@ -72,6 +72,10 @@ void Level::open_panel_for(int item_number, int panel_number) {
 }
 
 void Level::close_panel(int panel_number) {
+    // Only the open panel closes. A panel still moving out keeps its close
+    // button on screen for a moment; a click there must not close the panel
+    // opened since (which would leave two panels open at once).
+    if (panel_number != open_panel) return;
     if (settings_.selection_kept_with_panel) close_steps_level3(panel_number);
     else close_steps(panel_number);
 }

@@ -128,6 +128,26 @@ TEST(Panels, APanelClosedWhileMovingInEndsOut) {
     EXPECT_EQ(room.panel(1).y, 1500);
 }
 
+TEST(Panels, AClickOnAPanelMovingOutDoesNotCloseThePanelOpenedSince) {
+    Harness h("fixwatch");
+    auto& room = h.level();
+    for (int n : {1, 2}) play::pick_up(h, n);
+    play::press_item(h, 1);
+    h.wait(550);
+    ASSERT_TRUE(h.tap(room.panel(1).child("close1_mc")));
+    h.wait(100);
+    play::press_item(h, 2);  // panel 2 opens while panel 1 is still on its way out
+    ASSERT_TRUE(h.tap(room.panel(1).child("close1_mc")));
+    EXPECT_TRUE(room.panelvar1);
+    EXPECT_EQ(room.open_panel, 2);
+    EXPECT_FALSE(room.item(2).visible);
+    EXPECT_TRUE(room.input_blocker().visible);
+    EXPECT_TRUE(h.shell().ophide().visible);
+    h.wait(550);
+    ASSERT_TRUE(h.tap(room.panel(2).child("close2_mc")));
+    EXPECT_TRUE(room.item(2).visible);
+}
+
 TEST(Panels, Level3PanelJumpsAndItsItemStaysSelected) {
     Harness h("fixlev3");
     auto& room = h.level_as<fixture::Level3Room>();
