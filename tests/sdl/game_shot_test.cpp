@@ -1,0 +1,91 @@
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "runtime/sdl/desktop.h"
+#include "tests/sdl/picture_samples.h"
+#include "tests/sdl/png_pixels.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+rt::Clip* find_named(rt::Clip& root, const std::string& name) {
+    for (const auto& c : root.children()) {
+        if (c->name() == name) return c.get();
+        if (rt::Clip* found = find_named(*c, name)) return found;
+    }
+    return nullptr;
+}
+
+PngPixels shot(rt::Runtime& runtime, const std::string& name) {
+    fs::path path = fs::path(::testing::TempDir()) / name;
+    std::string error;
+    EXPECT_TRUE(rt::sdl::write_png(runtime, path.string(), error)) << error;
+    return PngPixels(path.string());
+}
+
+void tap_centre(rt::Runtime& runtime, rt::Clip& clip) {
+    rt::Rect b = clip.visible_bounds();
+    runtime.tap(b.x + b.w / 2, b.y + b.h / 2);
+}
+
+// The game's own screens, shot as the script player's `shot` does.
+class GameShotTest : public ::testing::Test {
+protected:
+    GameShotTest() { game.wait_ms(5000); }
+    app::Game game;
+};
+
+TEST_F(GameShotTest, TitleShowsEveryClipWhereItStands) {
+    PngPixels png = shot(game.runtime(), "title.png");
+    ASSERT_TRUE(png.error.empty()) << png.error;
+    EXPECT_EQ(png.w, static_cast<int>(game.runtime().library().stage().width));
+    EXPECT_EQ(png.h, static_cast<int>(game.runtime().library().stage().height));
+    PictureSamples samples(game.runtime(), png);
+    EXPECT_GE(samples.checked, 3);
+    for (const auto& f : samples.failures) ADD_FAILURE() << f;
+
+    rt::Clip* play = find_named(game.root(), "play_btn");
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(play->picture(), nullptr);
+    rt::Rect b = play->visible_bounds();
+    EXPECT_TRUE(near_color(png.at(static_cast<int>(b.x + 3), static_cast<int>(b.y + b.h - 3)), play->picture()->color));
+}
+
+TEST_F(GameShotTest, LevelSelectShowsEachVisibleLevelButtonInItsOpenOrLockedLook) {
+    rt::Clip* play = find_named(game.root(), "play_btn");
+    ASSERT_NE(play, nullptr);
+    tap_centre(game.runtime(), *play);
+    game.wait_ms(1100);
+    ASSERT_EQ(game.root().current_label(), "levelpage");
+
+    PngPixels png = shot(game.runtime(), "levels.png");
+    ASSERT_TRUE(png.error.empty()) << png.error;
+    PictureSamples samples(game.runtime(), png);
+    for (const auto& f : samples.failures) ADD_FAILURE() << f;
+
+    const double stage_w = game.runtime().stage().width(), stage_h = game.runtime().stage().height();
+    int on_screen = 0, open = 0, locked = 0;
+    for (int n = 1; n <= 16; ++n) {
+        rt::Clip* button = find_named(game.root(), "levl" + std::to_string(n));
+        ASSERT_NE(button, nullptr) << "levl" << n;
+        const rt::Picture* p = button->picture();
+        rt::Rect b = button->visible_bounds();
+        if (!p || b.empty() || b.x < 0 || b.y < 0 || b.x + b.w > stage_w || b.y + b.h > stage_h) continue;
+        ++on_screen;
+        (button->current_frame() == 2 ? open : locked)++;
+        SCOPED_TRACE("levl" + std::to_string(n) + " on frame " + std::to_string(button->current_frame()));
+        // Two corners, away from the caption at the centre.
+        EXPECT_TRUE(near_color(png.at(static_cast<int>(b.x + 3), static_cast<int>(b.y + 3)), p->color));
+        EXPECT_TRUE(near_color(png.at(static_cast<int>(b.x + b.w - 3), static_cast<int>(b.y + b.h - 3)), p->color));
+    }
+    EXPECT_GE(on_screen, 1);
+    // A fresh store opens levels 1 to 13: the first page shows both looks.
+    EXPECT_GE(open, 1);
+    EXPECT_GE(locked, 1);
+}
+
+}  // namespace
