@@ -1,3 +1,8 @@
+#include <elf.h>
+#include <link.h>
+
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -21,6 +26,20 @@ std::vector<std::string> memfd_mappings() {
     for (std::string line; std::getline(maps, line);)
         if (line.find("/memfd:escape-level") != std::string::npos) found.push_back(line);
     return found;
+}
+
+// Bytes of the library that the dynamic loader maps: up to the end of its
+// last loadable segment (what follows, such as debug data, is never mapped).
+std::size_t loaded_part_size(const shell::Bytes& library) {
+    ElfW(Ehdr) header;
+    std::memcpy(&header, library.data(), sizeof header);
+    std::size_t end = 0;
+    for (unsigned i = 0; i < header.e_phnum; ++i) {
+        ElfW(Phdr) segment;
+        std::memcpy(&segment, library.data() + header.e_phoff + i * sizeof segment, sizeof segment);
+        if (segment.p_type == PT_LOAD) end = std::max<std::size_t>(end, segment.p_offset + segment.p_filesz);
+    }
+    return end;
 }
 
 class MemfdLoader : public testing::Test {
@@ -79,9 +98,9 @@ TEST_F(MemfdLoader, WhatIsNoPackageFailsWithAReason) {
     } cases[] = {
         {"empty", {}},
         {"not a library", shell::Bytes(5000, 0xcc)},
-        {"library cut short", [] {
+        {"library cut inside its loaded segments", [] {
              auto b = packages_test::sample_payload();
-             b.resize(b.size() / 3);
+             b.resize(loaded_part_size(b) / 2);
              return b;
          }()},
         {"library without the entry point", packages_test::read_bytes(ESCAPE_NO_ENTRY_PACKAGE)},
