@@ -56,15 +56,8 @@ void push_button(Uint32 type, int x, int y) {
     SDL_PushEvent(&e);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    double idle_seconds = 0, max_cpu = 100;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--idle") == 0) idle_seconds = std::atof(argv[i + 1]);
-        if (std::strcmp(argv[i], "--max-cpu") == 0) max_cpu = std::atof(argv[i + 1]);
-    }
-
+// Everything SDL-backed lives here, so it is gone before SDL_Quit.
+int run(double idle_seconds, double max_cpu) {
     auto library = std::make_shared<rt::AssetLibrary>();
     library->load_directory(std::filesystem::path(ESCAPE_TEST_FIXTURES) / "demo");
     rt::RecordingServices recording;
@@ -87,6 +80,7 @@ int main(int argc, char** argv) {
     double cpu_from = 0;
     std::int64_t frames_from = 0;
     int drawn_from = 0;
+    bool clicked = false;
 
     if (idle_seconds > 0) {
         // Measured from one second in, past start-up; the game's own quit closes the window.
@@ -102,7 +96,6 @@ int main(int argc, char** argv) {
             return true;
         };
     } else {
-        bool clicked = false;
         options.after_frame = [&](rt::Runtime& rt, SDL_Renderer* renderer) {
             ++frame;
             if (!clicked) {
@@ -155,4 +148,19 @@ int main(int argc, char** argv) {
     }
     std::cout << "window smoke test passed: the click on the door reached the room and the window changed\n";
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    double idle_seconds = 0, max_cpu = 100;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--idle") == 0) idle_seconds = std::atof(argv[i + 1]);
+        if (std::strcmp(argv[i], "--max-cpu") == 0) max_cpu = std::atof(argv[i + 1]);
+    }
+
+    int status = run(idle_seconds, max_cpu);
+    // Releases what SDL's subsystems keep for the process (its D-Bus link).
+    SDL_Quit();
+    return status;
 }
