@@ -58,9 +58,10 @@ void on_click(rt::Clip& clip, const std::string& button, const std::string& hand
     b.add_listener(rt::events::click, &clip, handler, [fn = std::move(fn)](rt::Event&) { fn(); });
 }
 
-template <class Clip, class Row>
+// Registers one pattern class under every class name of its table.
+template <class Pattern, class Row>
 void register_table(rt::ClassRegistry& classes, const std::vector<Row>& table) {
-    for (const Row& r : table) classes.add(r.class_name, [&r] { return std::make_shared<Clip>(r); });
+    for (const Row& r : table) classes.add(r.class_name, [&r] { return std::make_shared<Pattern>(r); });
 }
 
 // --- containers the level opens: a look rule moves them to their open frame,
@@ -173,7 +174,7 @@ public:
                 });
         });
         add_frame_script(2, [this] {
-            if (rt::Clip* glass = find_child("glass")) glass->mouse_enabled = false;  // taps go to the cups
+            if (row_.button) child("glass").mouse_enabled = false;  // the live dome: taps go to the cups
             level1& lv = level_of(*this);
             if (!lv.open[29]) return;  // the cup game is still to be played
             const std::string cups = row_.cups;
