@@ -38,12 +38,19 @@
 //        removal_rules   freefun1..3 (rule.hook = 1..3) or level 3's
 //                        moveinventory table (rule.hook = 0);
 //        on_start        extra steps of every start-routine run (level 4's tilt);
-//   4. registers its scene clip classes and its mini-puzzles (mini_puzzle.h);
-//      the level-end clip calls level_end_sequence(*this) (end_clip.h).
+//   4. registers its scene clip classes and its mini-puzzles (mini_puzzle.h:
+//      register_puzzle with the goal, or a MiniPuzzle subclass for a
+//      deviation); its end clip is an engine::EndClip (end_clip.h) or any
+//      clip whose frame script calls level_end_sequence(*clip); level 3 calls
+//      level_end_sequence(*this) from its own end scene's content.
 //
 // Scene clips and puzzles reach the level through engine::current_level()
 // (the shell's `bgClip`) or through their parent, read and set its fields,
-// and call its handlers and helpers below.
+// and call its handlers and helpers below. Timed steps of scene clips can
+// use engine::after (timed.h). Handlers read the pressed object from
+// Event::current_target (a press on a picture child bubbles to it).
+// Presses: hub links, Back, items, arrows, pick-ups, pieces, targets and
+// puzzle parts act on pointer-down; zoom buttons and close buttons on click.
 
 #include <array>
 #include <functional>

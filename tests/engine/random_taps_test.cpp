@@ -13,12 +13,6 @@ namespace {
 
 using fixture::Harness;
 
-bool shown(const rt::Clip& c) {
-    for (const rt::Clip* p = &c; p; p = p->parent())
-        if (!p->visible) return false;
-    return c.on_stage();
-}
-
 // Every clip with a picture of its own that can be seen on the stage.
 void tappable(rt::Clip& c, std::vector<rt::Clip*>& out) {
     if (!c.visible) return;

@@ -41,7 +41,9 @@ TEST(Use, OutcomesOfAPressOnATarget) {
         EXPECT_EQ(room.dummy, nullptr);
         EXPECT_EQ(room.fix, row.used_up);
         EXPECT_EQ(room.item(row.item).visible, !row.used_up);
-        if (!row.used_up) EXPECT_DOUBLE_EQ(room.item(row.item).alpha, 1);
+        if (!row.used_up) {
+            EXPECT_DOUBLE_EQ(room.item(row.item).alpha, 1);
+        }
         EXPECT_EQ(held_items(room).size(), row.used_up ? 2u : 3u);
         EXPECT_EQ(inventory_fault(room), "");
     }
