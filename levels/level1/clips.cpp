@@ -432,7 +432,7 @@ const std::vector<TwinRow> twins = {
     {"level1.view.can4", {{4, "thing19", &level1::th, 19}}},
     {"level1.view.fruits", {{6, "thing13", &level1::th, 13}}},
     {"level1.view.drumps", {{8, "thing20", &level1::g, 20}}},
-    {"level1.view.flower", {{1, "thing11", &level1::th, 11}, {13, "thing24", &level1::g, 24}}},
+    {"level1.view.flower", {{13, "thing24", &level1::g, 24}}},  // its bunch of flowers leaves with frame 1
 };
 
 class Twin : public rt::Clip {
@@ -445,9 +445,8 @@ public:
         for (int frame : frames)
             add_frame_script(frame, [this, frame] {
                 if (frame == 1) stop();
-                level1& lv = level_of(*this);
                 for (const Hidden& h : row_.hidden)
-                    if (h.frame == frame && (lv.*h.family)[h.n]) child(h.child).visible = false;
+                    if (h.frame == frame && (level_of(*this).*h.family)[h.n]) child(h.child).visible = false;
             });
     }
 
