@@ -26,6 +26,8 @@ class StandInLevel : public rt::Clip {
 public:
     explicit StandInLevel(int n) : number(n) {}
     void constructed() override {
+        // The stand-in ignores the real level's editor timeline.
+        attach_symbol(nullptr, class_name());
         add_frame_script(1, [this] {
             std::weak_ptr<Clip> weak = self();
             rt::current().scheduler().set_timeout(10, [weak] {
