@@ -1,0 +1,268 @@
+// Level 4's scene clips. Most of them are one pattern: a table of frame
+// scripts made of a few steps (arming a target, pick-up or pieces, a button
+// that sets a flag and moves on, the input blocker, timed steps, the level
+// end). Each table below is one kind of clip and lists the library names it
+// serves. The glasses and stands, whose last frames look at their partner,
+// are classes of their own (glasses.cpp).
+#include "levels/level4/clips.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/level.h"
+#include "engine/shell_link.h"
+#include "engine/timed.h"
+#include "levels/level4/glasses.h"
+#include "levels/level4/level4.h"
+#include "runtime/event.h"
+
+namespace level4 {
+
+engine::Level& level_of(const rt::Clip& clip) {
+    for (rt::Clip* c = clip.parent(); c; c = c->parent())
+        if (auto* l = dynamic_cast<engine::Level*>(c)) return *l;
+    if (engine::Level* current = engine::current_level()) return *current;
+    throw std::logic_error(clip.class_name() + " is not inside a level");
+}
+
+level4& level4_of(const rt::Clip& clip) { return engine::as<level4>(level_of(clip)); }
+
+namespace {
+
+constexpr double step_ms = 200;
+
+struct Step {
+    enum Kind {
+        target,       // arm `child` for hitobject
+        pickup,       // arm `child` for addstoragefunction, hidden once taken
+        pieces,       // arm `names` for addfun1, each hidden once taken
+        button,       // click on `child`: open flag `open` (0: none), Back hidden if `hides_back`, then to `frame`
+        blocker,      // the input blocker shown (`on`) or hidden
+        sets_open,    // the level's open flag `open`
+        after,        // to `frame` after 200 ms
+        after_scene,  // after 200 ms: the blocker hidden if `on`, the level to `scene`
+        level_end,    // the level-end sequence
+    } kind = target;
+    std::string child;
+    std::vector<std::string> names;
+    int open = 0;
+    int frame = 0;
+    bool on = false;
+    bool hides_back = false;
+    std::string scene;
+};
+
+Step make(Step::Kind kind, std::string child = {}) {
+    Step s;
+    s.kind = kind;
+    s.child = std::move(child);
+    return s;
+}
+Step target(std::string c) { return make(Step::target, std::move(c)); }
+Step pickup(std::string c) { return make(Step::pickup, std::move(c)); }
+Step pieces(std::vector<std::string> names) {
+    Step s = make(Step::pieces);
+    s.names = std::move(names);
+    return s;
+}
+Step button(std::string c, int open, int frame) {
+    Step s = make(Step::button, std::move(c));
+    s.open = open;
+    s.frame = frame;
+    return s;
+}
+Step handle_hiding_back(std::string c, int frame) {
+    Step s = button(std::move(c), 0, frame);
+    s.hides_back = true;
+    return s;
+}
+Step blocker(bool on) {
+    Step s = make(Step::blocker);
+    s.on = on;
+    return s;
+}
+Step sets_open(int n) {
+    Step s = make(Step::sets_open);
+    s.open = n;
+    return s;
+}
+Step after(int frame) {
+    Step s = make(Step::after);
+    s.frame = frame;
+    return s;
+}
+Step after_scene(std::string scene, bool hides_blocker) {
+    Step s = make(Step::after_scene);
+    s.scene = std::move(scene);
+    s.on = hides_blocker;
+    return s;
+}
+Step level_end() { return make(Step::level_end); }
+
+struct FrameSteps {
+    int frame;
+    std::vector<Step> steps;
+};
+
+struct ClipRow {
+    std::string class_name;
+    std::vector<FrameSteps> frames;
+};
+
+// Reveal clips on item targets: the use rule sends them to frame 2, and they
+// play on by their own delays with the blocker up.
+const std::vector<ClipRow> reveal_clips = {
+    {"Symbol20copy_682",  // can, "zoom6"
+     {{1, {target("hitstobj1")}},
+      {2, {blocker(true), after(3)}},
+      {3, {after(4)}},
+      {4, {pickup("thing18"), blocker(false)}}}},
+    {"trrecu_766",  // bag close-up, "zoom9"
+     {{1, {target("hitstobj2")}},
+      {2, {blocker(true), after(3)}},
+      {3, {after(4)}},
+      {4, {after(5)}},
+      {5, {after_scene("zoom8", true)}}}},
+    {"e6yt4dri_773",  // cu1, "zoom14"
+     {{1, {target("hitstobj3")}},
+      {2, {blocker(true), after(3)}},
+      {3, {blocker(false), after_scene("zoom15", false)}}}},
+    {"hghbgbhcopy_672",  // bag2, "zoom20"
+     {{1, {target("hitstobj4")}},
+      {2, {blocker(true), after(3)}},
+      {3, {after(4)}},
+      {4, {after(5)}},
+      {5, {blocker(false), after(7)}},
+      {7, {pickup("thing7")}}}},
+    {"Symbol15copy_786",  // the door lock, "zoom32"
+     {{1, {target("hitstobj5")}},
+      {2, {button("zs111", 29, 3)}},
+      {3, {blocker(true), after(4)}},
+      {4, {after(5)}},
+      {5, {after(6)}},
+      {6, {after_scene("zoom33", true)}}}},
+    {"Symbol15copy_677",  // the exit door, "zoom33"
+     {{1, {}},
+      {6, {handle_hiding_back("zs112", 7)}},
+      {7, {level_end()}}}},
+};
+
+// Views that the entry scripts send to a frame.
+const std::vector<ClipRow> views = {
+    {"Symbol1copy14_670", {{1, {}}, {6, {pickup("thing12")}}}},  // bag, "zoom8"
+    {"Symbol5copy3_769", {{1, {}}, {4, {pickup("thing2")}}}},    // cup.cu1
+};
+
+// Clips opened by a button of their own.
+const std::vector<ClipRow> opened_by_button = {
+    {"Symbol9_650", {{1, {button("zs1", 0, 2)}}, {2, {pickup("thing10")}}}},  // box; frame 3 the emptied box
+    {"bnbvncopy2_643",                                                        // box1, the candle box
+     {{1, {button("zs2", 1, 2)}}, {2, {pieces({"thing20", "thing21", "thing22", "thing23", "thing24"})}}}},
+    {"Symbol6copy6_614", {{1, {button("zs3", 2, 2)}}, {2, {pickup("thing6")}}}},  // cup.cu2
+};
+
+// Puzzle boxes: closed on frame 1, open with one pick-up on frame 2. The
+// entry scripts open them once their puzzle is solved. Symbol8copy3_771 also
+// serves level 1; these rows use nothing of level 4's own.
+const std::vector<ClipRow> puzzle_boxes = {
+    {"Symbol11copy3_560", {{1, {}}, {2, {pickup("thing16")}}}},  // cup3.cu2, solu4
+    {"Symbol17copy_577", {{1, {}}, {2, {pickup("thing14")}}}},   // cup.cu3, solu2
+    {"Symbol2copy9_596", {{1, {}}, {2, {pickup("thing5")}}}},    // cup3.cu1, solu3
+    {"Symbol8copy3_771", {{1, {}}, {2, {pickup("thing3")}}}},    // cup2, solu1
+};
+
+// Contents of the examine panels; they keep their frame for the whole level.
+const std::vector<ClipRow> panel_contents = {
+    {"Symbol2copy10_618", {{1, {button("zs4", 4, 5)}}, {5, {pickup("thing8"), sets_open(4)}}}},  // pumb, panel 2
+    {"Symbol1copy21_625", {{1, {button("zs5", 6, 5)}}, {5, {sets_open(6), pickup("thing15")}}}},  // cap, panel 3
+    {"awrexy_742", {{1, {button("zs6", 7, 2)}}, {2, {button("zs7", 8, 5)}}, {5, {pickup("thing1")}}}},  // panel 4
+    {"vfcgfdcopy_607",  // sh, panel 5
+     {{1, {button("zs8", 9, 2)}}, {2, {button("zs9", 10, 6)}}, {6, {pickup("thing9"), sets_open(10)}}}},
+    {"Symbol1copy23_747",  // panel 6
+     {{1, {button("zs11", 11, 2)}},
+      {2, {button("zs12", 12, 3)}},
+      {3, {button("zs13", 13, 4)}},
+      {4, {button("zs14", 14, 5)}},
+      {5, {pickup("thing19")}}}},
+    {"Symbol1copy16_674",  // panel 7
+     {{1, {button("zs15", 15, 2)}}, {2, {button("zs16", 16, 3)}}, {3, {button("zs17", 17, 4)}}, {4, {pickup("thing17")}}}},
+    {"Symbol1copy22_620", {{1, {button("zs18", 18, 3)}}}},  // panel 8
+    {"bgvfcopy2_611",                                       // panel 9
+     {{1, {button("zs19", 19, 2)}}, {2, {button("zs20", 20, 3)}}, {3, {button("zs21", 21, 4)}}}},
+    {"Symbol1copy17_652", {{1, {button("zs22", 22, 2)}}, {2, {button("zs23", 23, 4)}}, {4, {pickup("thing13")}}}},  // panel 10
+    {"Symbol21copy2_760", {{1, {button("zs233", 28, 2)}}, {2, {after(3)}}, {3, {pickup("thing21")}}}},  // panel 11
+};
+
+class FrameStepClip : public rt::Clip {
+public:
+    explicit FrameStepClip(const ClipRow& row) : row_(row) {}
+
+    void constructed() override {
+        for (const FrameSteps& f : row_.frames)
+            add_frame_script(f.frame, [this, &f] {
+                stop();
+                for (const Step& s : f.steps) run(s);
+            });
+    }
+
+private:
+    void run(const Step& s) {
+        engine::Level& lv = level_of(*this);
+        switch (s.kind) {
+            case Step::target: lv.arm_target(child(s.child)); break;
+            case Step::pickup: {
+                rt::Clip& c = child(s.child);
+                lv.arm_pickup(c);
+                if (lv.th[engine::Level::number_after(s.child, 5)]) c.visible = false;
+                break;
+            }
+            case Step::pieces:
+                for (const std::string& name : s.names) {
+                    rt::Clip& c = child(name);
+                    lv.arm_piece(c);
+                    if (lv.g[engine::Level::number_after(name, 5)]) c.visible = false;
+                }
+                break;
+            case Step::button: {
+                rt::Clip& b = child(s.child);
+                b.button_mode = true;
+                b.add_listener(rt::events::click, this, s.child, [this, &s](rt::Event&) {
+                    engine::Level& level = level_of(*this);
+                    if (s.open) engine::as<level4>(level).open[s.open] = true;
+                    if (s.hides_back) level.child("back_btn").visible = false;
+                    goto_and_stop(s.frame);
+                });
+                break;
+            }
+            case Step::blocker: lv.show_blocker(s.on); break;
+            case Step::sets_open: engine::as<level4>(lv).open[s.open] = true; break;
+            case Step::after: engine::after(*this, step_ms, [this, &s] { goto_and_stop(s.frame); }); break;
+            case Step::after_scene:
+                engine::after(*this, step_ms, [this, &s] {
+                    engine::Level& level = level_of(*this);
+                    if (s.on) level.show_blocker(false);
+                    level.goto_scene(s.scene);
+                });
+                break;
+            case Step::level_end: lv.level_end_sequence(*this); break;
+        }
+    }
+
+    const ClipRow& row_;
+};
+
+void register_rows(rt::ClassRegistry& classes, const std::vector<ClipRow>& table) {
+    for (const ClipRow& r : table) classes.add(r.class_name, [&r] { return std::make_shared<FrameStepClip>(r); });
+}
+
+}  // namespace
+
+void register_scene_clips(rt::ClassRegistry& classes) {
+    for (const auto* table : {&reveal_clips, &views, &opened_by_button, &puzzle_boxes, &panel_contents})
+        register_rows(classes, *table);
+    register_glasses_and_stands(classes);
+}
+
+}  // namespace level4

@@ -1,0 +1,100 @@
+// Level 4's use rules (hitobject's table) and the two completion rules that
+// remove items 21 and 18 once all five glasses and stands have had them.
+#include <string>
+
+#include "levels/level4/level4.h"
+
+namespace level4 {
+
+namespace {
+std::string str(int n) { return std::to_string(n); }
+
+constexpr int glass_uses[] = {6, 9, 12, 15, 18};         // item 21 on glass 1-5
+constexpr int stand_first_uses[] = {7, 10, 13, 16, 19};  // item 20 on stand 1-5
+constexpr int stand_second_uses[] = {8, 11, 14, 17, 20}; // item 18 on stand 1-5
+
+template <std::size_t N>
+bool all_set(const engine::Flags& f, const int (&numbers)[N]) {
+    for (int n : numbers)
+        if (!f[n]) return false;
+    return true;
+}
+}  // namespace
+
+void level4::fill_use_rules() {
+    // items, target, extra condition, effects in order
+    use_rules = {
+        {{19}, 1, {}, [this] {
+             remove_item(19);
+             use[1] = true;
+             child("can").goto_and_stop(2);
+             interstitial();
+         }},
+        {{13}, 2, {}, [this] {
+             remove_item(13);
+             use[2] = true;
+             child("bag").goto_and_stop(2);
+         }},
+        {{15}, 3, {}, [this] {
+             remove_item(15);
+             use[3] = true;
+             child("cu1").goto_and_stop(2);
+             interstitial();
+         }},
+        {{14}, 4, {}, [this] {
+             remove_item(14);
+             use[4] = true;
+             child("bag2").goto_and_stop(2);
+         }},
+        {{16}, 5, {}, [this] {
+             remove_item(16);
+             child("back_btn").visible = false;  // the handle is the only way on
+             child("fdoor").goto_and_stop(2);
+         }},
+    };
+    for (int pair = 1; pair <= 5; ++pair) {
+        const int target = glass_uses[pair - 1];
+        use_rules.push_back({{21}, target, {}, [this, target, pair] {
+                                 item(21).visible = false;  // keeps its slot; the glass shows it again
+                                 use[target] = true;
+                                 child("glass" + str(pair)).goto_and_stop(2);
+                                 completion_rules();
+                             }});
+    }
+    for (int pair = 1; pair <= 5; ++pair) {
+        const int target = stand_first_uses[pair - 1];
+        use_rules.push_back({{20}, target, [this] { return gvarr; }, [this, target, pair] {
+                                 use[target] = true;
+                                 child("stand" + str(pair)).goto_and_stop(2);
+                                 --gcout;
+                                 item(20).child("txt1").set_text(std::to_string(gcout));
+                                 if (gcout == 0) remove_item(20);
+                             }});
+    }
+    for (int pair = 1; pair <= 5; ++pair) {
+        const int target = stand_second_uses[pair - 1];
+        use_rules.push_back({{18}, target, {}, [this, target, pair] {
+                                 item(18).visible = false;  // keeps its slot; the stand shows it again
+                                 use[target] = true;
+                                 child("stand" + str(pair)).goto_and_stop(3);
+                                 completion_rules();
+                             }});
+    }
+}
+
+// The completion rules follow hitobject's table on every use. Their flags
+// change only through the glass and stand rules, so they can first hold
+// right after one of those; running them there is the same as after every use.
+void level4::completion_rules() {
+    if (all_set(use, glass_uses) && !l[1]) {
+        l[1] = true;
+        remove_item(21);
+    }
+    if (all_set(use, stand_second_uses) && !l[2]) {
+        l[2] = true;
+        remove_item(18);
+        interstitial();
+    }
+}
+
+}  // namespace level4
