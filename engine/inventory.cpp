@@ -96,6 +96,14 @@ void Level::move_inv() {
     }
 }
 
+// An item added without compaction (a back grant, the counted item) can
+// land on the next page. On page-watch levels only compaction sets the
+// arrows, so without this the next arrow could stay blocked over the new
+// item for good. With no gap before the new item move_inv moves nothing.
+void Level::refresh_page_watch_arrows() {
+    if (settings_.paging == Paging::page_watch) move_inv();
+}
+
 void Level::remove_item(int n) {
     ItemRecord& rec = items.at(static_cast<std::size_t>(n));
     // Only an item in the bar can be removed: a stale slot number would free

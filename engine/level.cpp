@@ -82,7 +82,8 @@ void Level::hitfun(rt::Event& e) {
 void Level::backfun(rt::Event&) {
     if (back_grant && back_grant->condition() && !back_grant->guard()) {
         back_grant->guard() = true;
-        add_item(back_grant->item);  // no compaction: the arrows stay as they are
+        add_item(back_grant->item);
+        refresh_page_watch_arrows();
     }
     if (!backarray.empty()) {
         std::string label = backarray.back();

@@ -213,6 +213,8 @@ public:
     int getfreespace();
     void placeobj(rt::Clip& item);
     void move_inv();
+    // Sets the arrows of a page-watch level after an addition that does not compact.
+    void refresh_page_watch_arrows();
     // The item removal: hide, free the slot, clear its id, (fix), compaction.
     void remove_item(int item);
     // addstorage with the item clip of that number.

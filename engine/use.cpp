@@ -58,6 +58,7 @@ void Level::addfun1(rt::Event& e) {
     for (auto& rule : piece_rules) run_rule(rule);
     add_item(settings_.counted_item);  // skipped by addstorage after the first piece
     if (settings_.piece_compacts) move_inv();
+    else refresh_page_watch_arrows();
 }
 
 void Level::hitobject(rt::Event& e) {

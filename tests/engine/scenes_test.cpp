@@ -91,7 +91,10 @@ TEST(Scenes, BackGrantComesOnceAfterItsConditionAndIsNotFollowedByCompaction) {
     EXPECT_EQ(fixture::held_items(room).size(), 7u);  // nothing more
 }
 
-TEST(Scenes, GrantIntoSlotSixLeavesTheNextArrowOffUntilTheNextCompaction) {
+// A grant that lands on the next page turns the next arrow on at once: a
+// page-watch level sets its arrows only when it compacts, and with nothing
+// left to pick up the granted item could otherwise never be reached.
+TEST(Scenes, GrantIntoSlotSixTurnsTheNextArrowOn) {
     Harness h("fixwatch");
     for (int n : {1, 2, 3, 4, 6}) play::pick_up(h, n);
     play::go(h, "zoom2");
@@ -100,10 +103,9 @@ TEST(Scenes, GrantIntoSlotSixLeavesTheNextArrowOffUntilTheNextCompaction) {
     ASSERT_TRUE(h.tap(room.child("hitstobj2")));  // use2, item 6 stays
     ASSERT_TRUE(h.tap(room.child("back_btn")));   // item 19 into slot 6
     EXPECT_EQ(room.slots[6].objectId, 19);
-    EXPECT_TRUE(room.child("nhit").visible);
-    play::pick_up(h, 7);  // the next compaction refreshes the arrows
     EXPECT_FALSE(room.child("nhit").visible);
     EXPECT_EQ(room.child("next_inv").alpha, 1);
+    EXPECT_EQ(inventory_fault(room), "");
 }
 
 TEST(LevelStart, RunsTenMillisecondsAfterTheHubAndArmsOnce) {

@@ -89,6 +89,24 @@ tap level.back_btn)");
     EXPECT_EQ(level().item_count(), 1);  // the funnel is gone; one ladle, not two
 }
 
+// Five items held when the funnel is used: the granted ladle is the sixth,
+// on the next page, and the next arrow must let the player reach it.
+TEST_F(Level1Test, LadleGrantedOntoTheNextPageCanBeReached) {
+    start_level();
+    for (int n : {14, 1, 15, 16, 4, 10}) give(n);
+    play(R"(tap level.hit10
+tap level.stobj14
+tap level.can4.hitstobj9
+wait 600
+tap level.back_btn
+expect scene bg1
+expect level.nhit visible false
+tap level.next_inv
+wait 600)");
+    EXPECT_EQ(level().items[19].refid, 6);
+    EXPECT_EQ(level().scount1, 1);
+}
+
 TEST_F(Level1Test, LadleTakenFromTheCanLeavesNothingToGrant) {
     start_level();
     give(14);
