@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/flags.h"
+#include "engine/level.h"
+#include "runtime/clip.h"
+
+namespace level2 {
+
+// Level 2: a holiday living room with 27 close-ups, seventeen items, two
+// candles counted on item 7, three clues whose finding order sets the last
+// lock, and five mini-puzzles. The engine gives the mechanics; this class
+// fills its tables (scenes, links, panels, rules, hooks), keeps the level's
+// progress flags and records the clue order.
+class level2 : public engine::Level {
+public:
+    level2();
+
+    // --- progress flags (th and g are the engine's) ----------------------
+    engine::Flags use;   // a use on target N has been made
+    engine::Flags open;  // a clip's button pressed or a mini-puzzle solved
+    engine::Flags fr;    // one-shot guards of removals (fr1, fr4, fr5)
+    engine::Flags l;     // one-shot guards of the five pick-up rules
+    engine::Flags pan;   // clue N recorded
+
+    // --- clue order ------------------------------------------------------
+    std::vector<int> clarray;  // clue values in the order they were found
+    int cln = 0;               // clues found so far
+    int cln1 = 0, cln2 = 0, cln3 = 0;  // each clue's place in that order
+
+    // Records clue 1, 2 or 3 the first time it is shown; later calls change
+    // nothing. Returns the clue's place in the order.
+    int record_clue(int clue);
+    // The order field of a clue (cln1..cln3).
+    int& order_of(int clue);
+
+    // Shows item 10 in the bar again after the snowman or the bed has
+    // moved, unless both of its uses are done (it was then used up).
+    void show_item10_again();
+
+    // Applies the look rule of one scene object (a key of the look table,
+    // such as "wood" or "wd"); the scene entry scripts call this.
+    void apply_look(const std::string& object);
+
+private:
+    void fill_scenes();
+    void fill_items();
+};
+
+// The level 2 that holds `clip` (nearest ancestor), else the shell's
+// current level; a logic_error when neither is a level 2.
+level2& level_of(const rt::Clip& clip);
+
+}  // namespace level2

@@ -1,0 +1,87 @@
+// Level 2's five mini-puzzles: four locks of switches and wheels, and the
+// shuffled tile-swap puzzle.
+#include "levels/level2/puzzles.h"
+
+#include <string>
+
+#include "engine/level.h"
+#include "levels/level2/level2.h"
+#include "quorvel/random_number.h"
+
+namespace level2 {
+
+namespace {
+
+level2& of(engine::Level& l) { return engine::as<level2>(l); }
+
+engine::PuzzleGoal goal(std::vector<int> targets, std::function<bool(level2&)> condition, int open_flag,
+                        std::string scene) {
+    engine::PuzzleGoal g;
+    g.targets = std::move(targets);
+    g.condition = [condition](engine::Level& l) { return condition(of(l)); };
+    g.set_flag = [open_flag](engine::Level& l) { of(l).open[open_flag] = true; };
+    g.scene = std::move(scene);
+    return g;
+}
+
+// Tiles 1, 13 and 16 are not tested (0).
+const std::vector<int> tile_targets = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 14, 15, 0};
+
+engine::PuzzleGoal tile_goal() {
+    engine::PuzzleGoal g;
+    g.targets = tile_targets;
+    g.set_flag = [](engine::Level& l) { of(l).open[18] = true; };
+    g.scene = "zoom15";
+    return g;
+}
+
+}  // namespace
+
+soll2::soll2()
+    : engine::MiniPuzzle(engine::puzzle_row("soll2"), tile_goal()),
+      ranarr(quorvel::randomNumber::generateRandom(1, 16)) {}
+
+void soll2::startfun() {
+    engine::MiniPuzzle::startfun();
+    for (int k = 1; k <= 16; ++k) part("r", k).goto_and_stop(ranarr[static_cast<std::size_t>(k - 1)]);
+}
+
+void soll2::click_fun(rt::Event& e) {
+    if (solved()) return;
+    rt::Clip& tile = *e.current_target;
+    const int k = engine::Level::number_after(tile.name(), 1);
+    const int frame = tile.current_frame();
+    if (!count) {
+        dummy1 = k;
+        dummy = frame;
+        count = true;
+    } else {
+        part("r", dummy1).goto_and_stop(frame);
+        tile.goto_and_stop(dummy);
+        count = false;
+    }
+    if (goal_reached()) succeed();
+}
+
+void register_puzzles(rt::ClassRegistry& classes) {
+    // The switch lock behind the cupboard: only with the four ornaments in hand.
+    engine::register_puzzle(classes, "soll1",
+                            goal({3, 4, 2, 2}, [](level2& l) { return l.th.all(3, 6); }, 1, "zoom6"));
+    classes.add("soll2", [] { return std::make_shared<soll2>(); });
+    // The letter lock of the right compartment: the calendar's date.
+    engine::register_puzzle(classes, "soll3",
+                            goal({14, 15, 22, 3, 7}, [](level2& l) { return l.open[14]; }, 31, "zoom18"));
+    // The word lock of the glass jar, readable once the advent box glows.
+    engine::register_puzzle(classes, "soll4",
+                            goal({8, 1, 16, 16, 25}, [](level2& l) { return l.use[9]; }, 3, "zoom21"));
+    // The clue-board lock: its code is the clue values in finding order, so
+    // it cannot open before all three clues are found.
+    engine::PuzzleGoal board = goal(
+        {},
+        [](level2& l) { return l.th[1] && l.th[13] && l.th[14] && l.open[6] && l.clarray.size() >= 3; }, 17,
+        "zoom23");
+    board.targets_from_level = [](engine::Level& l) { return of(l).clarray; };
+    engine::register_puzzle(classes, "soll5", board);
+}
+
+}  // namespace level2
