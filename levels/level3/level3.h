@@ -1,0 +1,127 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/flags.h"
+#include "engine/level.h"
+#include "runtime/clip.h"
+#include "runtime/event.h"
+
+namespace level3 {
+
+// Level 3: a harvest hall with 36 close-ups. Six seed packets go into six
+// bottles whose flowers must bloom in order, three drums go to three dolls,
+// a match lights six candles, three feathers complete the turkey, and four
+// code locks guard the drawers and the key door on the way to the final
+// door. The engine gives the mechanics under level 3's own member names;
+// this class fills its tables and keeps the level's progress flags.
+class level3 : public engine::Level {
+public:
+    level3();
+
+    // --- the engine's fields under level 3's names --------------------------
+    bool& gameStart = gamestart;
+    engine::Flags& temp = th;  // pick-up N taken (stobjN)
+    engine::Flags& bt = g;     // drum 1, 2, 3 taken: bt5, bt6, bt7
+    int& drcout = gcout;       // drums held, shown on item 9
+
+    // --- progress flags -------------------------------------------------------
+    engine::Flags a;   // milestones a1..a36
+    engine::Flags b;   // one use done each: b1..b21
+    engine::Flags c;   // order items: first-arrival guards c1..c4, stage flags c5..c24
+    engine::Flags d;   // guards of the removal rules d1..d18; d19 drum 3 offered
+    engine::Flags v;   // bottle K holds the seed of order j: v[(K - 1) * 6 + j]
+    engine::Flags hj;  // flower j in bloom: hj1..hj6
+
+    int countv = 0;  // stir count of the mixing bowl in this visit of "z3"
+    int countb = 0;  // order items brought to their fourth stage so far
+    int countb1 = 0, countb2 = 0, countb3 = 0, countb4 = 0;  // order number of items 21, 22, 23, 24
+    std::vector<std::string> array1;  // marks of the order items in the order they arrived
+
+    // --- named link handlers (pointer-down) ----------------------------------
+    void dhit1fn(rt::Event& e);
+    void dhit2fn(rt::Event& e);
+    void drawhit1fn(rt::Event& e);
+    void pzdrawhit1fn(rt::Event& e);
+    void bowllfn(rt::Event& e);
+    void bowllfn1(rt::Event& e);
+    void sphit1fn(rt::Event& e);
+    void sphit2fn(rt::Event& e);
+    void drawhit2fn(rt::Event& e);
+    void drawhit3fn(rt::Event& e);
+    void doll_hitfn(rt::Event& e);
+    void pzdrawhit2fn(rt::Event& e);
+
+    // --- completion steps of the use handlers ------------------------------------
+    void funn();     // the three feathers on the turkey
+    void botfun();   // the six bottles filled
+    void dollfun();  // a drum on every doll
+    void cfun();     // the six candles lit
+
+    // The flower puzzle's completion check: every bottle of the scene shown
+    // has its flower in bloom.
+    void botffn();
+
+    // Arms a pick-up (addfun) or a drum (drumfn) inside `owner` and hides it
+    // at once when it was already taken.
+    void arm_pickup_in(rt::Clip& owner, const std::string& name);
+    void arm_drum_in(rt::Clip& owner, const std::string& name);
+
+private:
+    void fill_scenes();
+    void fill_items();
+    void fill_use_handlers();
+
+    // A look rule row: the object goes to `frame` when `holds`. The rows of
+    // one object are applied in order, each that holds sending the object on
+    // (and running that frame's script), so the last that holds decides.
+    struct FrameRule {
+        bool holds;
+        int frame;
+    };
+    void look(const std::string& path, std::initializer_list<FrameRule> rules);
+    void hide_when(const std::string& path, bool holds);
+    // Gives a child of the level the hand cursor and one of the named handlers.
+    void link(const std::string& name, const std::string& handler, void (level3::*fn)(rt::Event&));
+
+    // Look rules the scene entry scripts share.
+    void look_picture(int n);                 // stobjN hidden once taken
+    void look_draw1();
+    void look_draw2();
+    void look_draw3();
+    void look_draw1_MC();
+    void look_draw2_MC();
+    void look_clrdraw();
+    void look_class_door();
+    void look_bowl(const std::string& name);  // bow_mc, or the hub's bowl_mc
+    void look_showcase();
+    void look_dolls();
+    void look_candles();
+    void look_word_twin(const std::string& name);  // the hub's turkey, obj_MC in "z10" and "z18"
+    void look_word_z25();
+    void look_keydoor();
+    void look_bottles(bool with_hotspots);
+    void look_flowers(bool on_hub);
+    void look_finaldoor_hub();
+    void look_finaldoor();
+    // Scene-specific entry steps.
+    void hub_content();
+    void mixing_completion();
+    void flower_completion();
+    void end_scene();
+};
+
+// The bottle clip that holds bottle K (bot1_mc1 .. bot6_mc6).
+std::string bottle_name(int k);
+
+// Level 3 as the clip's level: the level that holds it, or else the shell's
+// current level; nullptr when neither is a level3 (a clip of level 3's
+// assets shown by a stand-in level does nothing of its own).
+level3* find_level(const rt::Clip& clip);
+// The same; throws std::logic_error when there is none.
+level3& level_of(const rt::Clip& clip);
+
+}  // namespace level3

@@ -1,0 +1,103 @@
+#pragma once
+
+// Level 3's clip classes are editor clips whose frame scripts are made of a
+// few kinds of step: stop, set or clear a flag of the level, arm a pick-up
+// or a drum, hide a child once its flag is set, arm a hotspot, a timed step,
+// show or hide Back. A ScriptedRow lists a class's frame scripts as such
+// steps; one ScriptedClip class serves every row. Each pattern (holders,
+// display twins, candles, stage clips, ...) is a table from which its rows
+// are built.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/flags.h"
+#include "levels/level3/level3.h"
+#include "runtime/class_registry.h"
+#include "runtime/clip.h"
+
+namespace level3 {
+
+// One flag of the level: family and number (a[13] is {&level3::a, 13}).
+struct FlagRef {
+    engine::Flags level3::*family;
+    int n;
+    bool& of(level3& l) const { return (l.*family)[n]; }
+};
+
+// Where a hotspot press or a timed step takes the clip or the level.
+struct Action {
+    enum Kind { next_frame, to_frame, to_scene, custom } kind = next_frame;
+    int frame = 0;
+    std::string label;
+    std::function<void(rt::Clip& clip, level3& level)> fn;
+};
+
+Action next_frame();
+Action to_frame(int frame);
+Action to_scene(std::string label);
+Action run(std::function<void(rt::Clip& clip, level3& level)> fn);
+
+struct Step {
+    enum Kind { stop, set, clear, pickup, drum, hide_if, hotspot, after, back, custom } kind = stop;
+    FlagRef flag{};
+    std::string child;
+    std::string handler;     // listener name of a hotspot
+    bool hides_itself = false;
+    double ms = 0;
+    Action action;
+    bool shown = false;
+    // A timed step whose clip has left the screen does nothing, unless it
+    // names a flag here: then the level still gets the flag the rest of the
+    // run would have set.
+    std::optional<FlagRef> if_gone;
+    std::function<void(rt::Clip& clip, level3& level)> fn;
+};
+
+Step stop_here();
+Step sets(FlagRef flag);
+Step clears(FlagRef flag);
+Step pickup(std::string child);  // addfun; hidden when its temp flag is set
+Step drum(std::string child);    // drumfn; hidden when its bt flag is set
+Step hide_if(std::string child, FlagRef flag);
+Step hotspot(std::string child, std::string handler, Action action, bool hides_itself = false);
+Step after(double ms, Action action, std::optional<FlagRef> if_gone = std::nullopt);
+Step back_shown(bool shown);
+Step custom(std::function<void(rt::Clip& clip, level3& level)> fn);
+
+struct FrameScript {
+    int frame;
+    std::vector<Step> steps;
+};
+
+struct ScriptedRow {
+    std::string class_name;
+    std::vector<FrameScript> frames;
+};
+
+class ScriptedClip : public rt::Clip {
+public:
+    explicit ScriptedClip(const ScriptedRow& row) : row_(row) {}
+    void constructed() override;
+    const ScriptedRow& row() const { return row_; }
+
+private:
+    void run_step(const Step& s);
+    void perform(const Action& a);
+
+    const ScriptedRow& row_;
+};
+
+// Registers a ScriptedClip under each row's class name. The rows must
+// outlive the registry (static tables).
+void register_rows(rt::ClassRegistry& classes, const std::vector<ScriptedRow>& rows);
+
+// Shorthands for the level's flag families.
+inline FlagRef a_flag(int n) { return {&level3::a, n}; }
+inline FlagRef d_flag(int n) { return {&level3::d, n}; }
+inline FlagRef temp_flag(int n) { return {&level3::th, n}; }
+inline FlagRef bt_flag(int n) { return {&level3::g, n}; }
+
+}  // namespace level3

@@ -1,0 +1,117 @@
+// Level 3's five item-use handlers. Each serves one group of named targets
+// and picks its rule by the selected item, the scene shown and the rule's
+// own use flag; the engine runs the first rule that matches. Uses on the
+// doors, the turkey and the bottles leave the item selected; a drum on a
+// doll and the match on a candle end the selection.
+#include <string>
+
+#include "levels/level3/level3.h"
+
+namespace level3 {
+
+namespace {
+
+std::string str(int n) { return std::to_string(n); }
+
+// The seed packet of each order (1 to 6): the flower it grows blooms in that
+// order, and its use flag is b and the order.
+constexpr int seed_of_order[7] = {0, 3, 7, 8, 6, 5, 4};
+
+}  // namespace
+
+void level3::fill_use_handlers() {
+    using Rule = engine::KeyedUseRule;
+    auto flag = [](engine::Flags& family, int n) { return [&family, n](int) -> bool& { return family[n]; }; };
+
+    std::vector<Rule> feathers;
+    for (int i = 1; i <= 3; ++i)
+        feathers.push_back({14 + i, "z25", flag(b, 16 + i), {}, [this, i](int, rt::Clip&) {
+                                child("h" + str(i)).alpha = 1;  // the hotspot pressed does not matter
+                                funn();
+                                moveinventory();
+                            }});
+
+    std::vector<Rule> bottles;
+    for (int j = 1; j <= 6; ++j)
+        bottles.push_back({seed_of_order[j], "z15", flag(b, j), {}, [this, j](int k, rt::Clip& hotspot) {
+                               v[(k - 1) * 6 + j] = true;
+                               child(bottle_name(k)).goto_and_stop(j + 1);
+                               hotspot.visible = false;
+                               botfun();
+                               moveinventory();
+                           }});
+
+    auto valid = [](int first, int last) { return [first, last](int k) { return k >= first && k <= last; }; };
+
+    use_handlers = {
+        {"hitobject", 0, {
+             {13, "z2", flag(b, 7), {}, [this](int, rt::Clip&) {
+                  child("bow_mc").goto_and_stop(2);
+                  child("bowl_hit").visible = false;
+                  moveinventory();
+                  interstitial();
+              }},
+             {14, "z31", flag(b, 20), {}, [this](int, rt::Clip&) {
+                  child("finaldoor").goto_and_stop(2);
+                  child("final_key").visible = false;
+                  moveinventory();
+              }},
+             {20, "z28", flag(b, 21), {}, [this](int, rt::Clip&) {
+                  child("keydoor").goto_and_stop(2);
+                  child("key_hit").visible = false;
+                  moveinventory();
+                  interstitial();
+              }},
+         }},
+        {"hitobject1", 0, feathers},
+        {"bothitobject", 6, bottles},
+        {"dollfn", 4, {
+             {9, "z16", [this](int k) -> bool& { return b[7 + k]; },
+              [this, in_range = valid(1, 3)](int k) { return in_range(k) && drcout1 == 3; },
+              [this](int k, rt::Clip& hotspot) {
+                  deselect();
+                  child("doll" + str(k) + "_mc").goto_and_stop(2);
+                  hotspot.visible = false;
+                  --drcout;
+                  item(9).child("txt1").set_text(str(drcout));
+                  dollfun();
+              }},
+         }},
+        {"candlefun", 4, {
+             {18, "z20", [this](int k) -> bool& { return b[10 + k]; }, valid(1, 6),
+              [this](int k, rt::Clip& hotspot) {
+                  deselect();
+                  child("candle" + str(k)).goto_and_stop(2);  // starts its lighting
+                  hotspot.visible = false;
+                  cfun();
+              }},
+         }},
+    };
+}
+
+void level3::funn() {
+    if (!b.all(17, 19)) return;
+    for (int i = 1; i <= 3; ++i) child("h" + str(i)).visible = false;
+    child("obj_MC").goto_and_stop(2);
+    interstitial();
+}
+
+void level3::botfun() {
+    if (b.all(1, 6)) interstitial();
+}
+
+void level3::dollfun() {
+    if (!b.all(8, 10)) return;
+    moveinventory();
+    goto_scene("z14");
+    interstitial();
+}
+
+void level3::cfun() {
+    if (!b.all(11, 16)) return;
+    a[19] = true;
+    moveinventory();
+    interstitial();
+}
+
+}  // namespace level3
