@@ -4,6 +4,8 @@
 #include <sstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "runtime/sdl/desktop_browser.h"
@@ -40,7 +42,9 @@ TEST(WebAddress, OnlyHttpAndHttpsAddressesWithAHostPass) {
 class BrowserTest : public ::testing::Test {
 protected:
     BrowserTest() {
-        dir = fs::path(::testing::TempDir()) / "browser-test";
+        // Each test has its own folder: CTest runs the tests of this file at once.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::path(::testing::TempDir()) / ("browser-test-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         out = dir / "args.txt";
@@ -58,6 +62,8 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
+
+    ~BrowserTest() override { fs::remove_all(dir); }
 
     fs::path dir, out, opener;
     std::ostringstream log;
