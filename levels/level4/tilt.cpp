@@ -1,7 +1,6 @@
 // The tilt rule: while the snow globe, the marble maze or the ornament tin is
 // examined, every sideways tilt of the device moves its content one frame on.
 #include "levels/level4/level4.h"
-#include "runtime/runtime.h"
 
 namespace level4 {
 
