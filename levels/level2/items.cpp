@@ -55,7 +55,11 @@ void level2::fill_items() {
         {2, {}, [this] { return !(g[7] && g[8]); }},
     };
 
-    auto to_frame = [this](const char* clip, int frame) { child(clip).goto_and_stop(frame); };
+    // Sends a scene clip to a frame when the scene shows it; elsewhere its
+    // look rule gives it that frame at the next entry.
+    auto to_frame = [this](const char* clip, int frame) {
+        if (rt::Clip* c = find_child(clip)) c->goto_and_stop(frame);
+    };
 
     // item(s), target, extra condition, effects in order
     use_rules = {

@@ -383,10 +383,10 @@ def containers():
 
 
 ZOOM_CAPTIONS = {
-    "zss1": "the wooden cabinet >", "zss2": "beside the cabinet >", "zss3": "under the table >",
-    "zss4": "the switch lock >", "zss5": "closer to the snowman >", "zss41": "the exit >",
-    "zss411": "the glass jar >", "zss51": "inside the clock >", "zss6": "behind the cabinet >",
-    "zss7": "the letter lock >", "zss8": "the word lock >", "zss9": "the clue board lock >",
+    "zss1": "look at the wooden cabinet >", "zss2": "look beside the cabinet >", "zss3": "look under the table >",
+    "zss4": "look at the switch lock >", "zss5": "go closer to the snowman >", "zss41": "look at the exit >",
+    "zss411": "look at the glass jar >", "zss51": "look inside the clock >", "zss6": "look behind the cabinet >",
+    "zss7": "look at the letter lock >", "zss8": "look at the word lock >", "zss9": "look at the clue board lock >",
 }
 
 # Scene objects per close-up (instance, symbol); the hub is laid out apart.
@@ -492,7 +492,7 @@ def level_timeline():
         for z in ZOOM_BUTTONS.get(label, []):
             sym = f"level2.zoom.{z}"
             if sym not in symbols:
-                add(sym, {"pictures": [pic("look at " + ZOOM_CAPTIONS[z], "#2f5fb0", 260, 50)]})
+                add(sym, {"pictures": [pic(ZOOM_CAPTIONS[z], "#2f5fb0", 260, 50)]})
             kids.append(child(z, sym, bx, 480, frame))
             bx += 300
 

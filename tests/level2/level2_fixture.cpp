@@ -44,6 +44,8 @@ std::string Level2Test::play_output(const std::string& script) {
 
 level2::level2& Level2Test::level() { return dynamic_cast<level2::level2&>(*game->current_level()); }
 
+rt::Clip& Level2Test::at(const std::string& path) { return app::resolve_path(*game, "level." + path); }
+
 std::vector<int> Level2Test::held_items() {
     std::vector<int> out;
     for (int s = 1; s <= 30; ++s)

@@ -5,6 +5,7 @@
 // with script lines (taps through hit testing, waits, expectations) and read
 // the level's flags and the display tree.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,7 +32,9 @@ protected:
     std::string play_output(const std::string& script);
 
     level2::level2& level();
-    rt::Clip& at(const std::string& dotted_path_from_level) { return level().descendant(dotted_path_from_level); }
+    // A clip by script path under the level ("stobj7.txt1": each step is
+    // searched among the descendants of the one before).
+    rt::Clip& at(const std::string& path);
     std::vector<int> held_items();  // item numbers in slot order
     int interstitials();            // interAdFun calls seen by the advert stand-in
 
