@@ -1,6 +1,7 @@
 #include "app/register_classes.h"
 
 #include "levels/level1/register.h"
+#include "levels/level4/register.h"
 #include "shell/mainclass.h"
 #include "shell/register.h"
 
@@ -9,6 +10,7 @@ namespace app {
 void register_game_classes(rt::ClassRegistry& classes) {
     shell::register_classes(classes);
     level1::register_classes(classes);
+    level4::register_classes(classes);
 }
 
 rt::Clip* shell_current_level(rt::Clip& root) {

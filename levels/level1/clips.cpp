@@ -38,12 +38,31 @@ struct Arm {
     const char* child;
 };
 
+// The level that holds a clip: its nearest level ancestor, else the shell's
+// current level. Only engine members are used through it, so a class that
+// arms with it also serves another level's copy of its symbol.
+engine::Level& engine_level_of(const rt::Clip& clip) {
+    for (rt::Clip* c = clip.parent(); c; c = c->parent())
+        if (auto* l = dynamic_cast<engine::Level*>(c)) return *l;
+    if (engine::Level* current = engine::current_level()) return *current;
+    throw std::logic_error(clip.class_name() + " is not inside a level");
+}
+
+// Arms a pick-up, piece or target inside `owner`; a pick-up or piece already
+// taken stays hidden.
 void arm(rt::Clip& owner, const Arm& a) {
-    level1& lv = level_of(owner);
+    engine::Level& lv = engine_level_of(owner);
+    rt::Clip& c = owner.child(a.child);
     switch (a.kind) {
-        case Arm::pickup: lv.arm_pickup_in(owner, a.child); break;
-        case Arm::piece: lv.arm_piece_in(owner, a.child); break;
-        case Arm::target: lv.arm_target_in(owner, a.child); break;
+        case Arm::pickup:
+            lv.arm_pickup(c);
+            if (lv.th[engine::Level::number_after(a.child, 5)]) c.visible = false;
+            break;
+        case Arm::piece:
+            lv.arm_piece(c);
+            if (lv.g[engine::Level::number_after(a.child, 5)]) c.visible = false;
+            break;
+        case Arm::target: lv.arm_target(c); break;
     }
 }
 
@@ -74,7 +93,7 @@ struct ContainerRow {
 };
 
 const std::vector<ContainerRow> containers = {
-    {"Symbol8copy3_771", 2, {pickup("thing3")}},  // cup1, opened by sol1
+    {"Symbol8copy3_771", 2, {pickup("thing3")}},  // cup1, opened by sol1; also level 4's cup2
     {"DFQWAQW_392", 2, {pickup("thing4"), pickup("thing5"), pickup("thing6"), pickup("thing7")}},  // cu, sol2
     {"DFGDFG_291", 4, {pickup("thing9")}},        // the lock box, sol5
     {"cbvbcvb_345", 2, {piece("thing18")}},       // the pumpkin, sol3

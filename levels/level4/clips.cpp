@@ -164,13 +164,13 @@ const std::vector<ClipRow> opened_by_button = {
 };
 
 // Puzzle boxes: closed on frame 1, open with one pick-up on frame 2. The
-// entry scripts open them once their puzzle is solved. Symbol8copy3_771 also
-// serves level 1; these rows use nothing of level 4's own.
+// entry scripts open them once their puzzle is solved. The fourth, cup2
+// (Symbol8copy3_771, solu1), is the class of level 1's cup1, which serves
+// both levels; level 1 registers it.
 const std::vector<ClipRow> puzzle_boxes = {
     {"Symbol11copy3_560", {{1, {}}, {2, {pickup("thing16")}}}},  // cup3.cu2, solu4
     {"Symbol17copy_577", {{1, {}}, {2, {pickup("thing14")}}}},   // cup.cu3, solu2
     {"Symbol2copy9_596", {{1, {}}, {2, {pickup("thing5")}}}},    // cup3.cu1, solu3
-    {"Symbol8copy3_771", {{1, {}}, {2, {pickup("thing3")}}}},    // cup2, solu1
 };
 
 // Contents of the examine panels; they keep their frame for the whole level.

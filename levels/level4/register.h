@@ -6,8 +6,8 @@ namespace level4 {
 
 // Registers level 4: the level class `level4`, its scene clips (the exit
 // door among them, which runs the level end), and its mini-puzzles solu1 to
-// solu4. The puzzle box Symbol8copy3_771 is shared with level 1; the class
-// registered here serves any level, so register level 4 after level 1.
+// solu4. Its puzzle box cup2 (Symbol8copy3_771) is the class that level 1
+// registers for its cup1: one class serves both levels.
 void register_classes(rt::ClassRegistry& classes);
 
 }  // namespace level4

@@ -15,7 +15,7 @@ namespace level4_test {
 namespace {
 
 TEST(Level4Playthrough, TitleToEscapePageWithTheScoreOfLevel4sClock) {
-    std::ifstream in(ESCAPE_SOURCE_DIR "/tests/level4/playthrough.script");
+    std::ifstream in(ESCAPE_SOURCE_DIR "/tests/scripts/level4/playthrough.script");
     ASSERT_TRUE(in) << "no play-through script";
     app::GameOptions options;
     options.extra_classes = level4::register_classes;
