@@ -29,5 +29,8 @@ RandomSource set_random_source(RandomSource source);
 // A reproducible source: the standard 32-bit Mersenne Twister seeded with
 // `seed`, each draw divided by 2^32.
 RandomSource seeded_random(unsigned seed);
+// The seed of headless replays: a recorded play-through meets the same
+// shuffles on every run when its game draws from seeded_random(replay_seed).
+inline constexpr unsigned replay_seed = 2;
 
 }  // namespace quorvel

@@ -179,7 +179,7 @@ def scene_clips():
                    (3, "candle 1 placed, not lit"), (4, "lighting candle 1..."),
                    (5, "candle 1 burns; a second door"), (6, "second holder empty"),
                    (7, "candle 2 placed, not lit"), (8, "lighting candle 2..."),
-                   (9, "both burn; carved inside: HAPPY"), (10, "the drawer is open")]
+                   (9, "both burn; carved inside: HAPPY"), (10, "drawer open; carved inside: HAPPY")]
     for cls, with_link in (("Symbol12_148", True), ("awr4edu_287", False)):
         kids = [child("zs15", button_sym("wood", "zs15", "open the lid"), 0, SLOT_A, 1),
                 child("hitstobj6", target_sym(6, "place the candles (both)"), 0, SLOT_A, 2),

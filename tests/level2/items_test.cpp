@@ -40,6 +40,30 @@ TEST_F(Level2Test, TheSideTableOrnamentsArePickedUpOnlyWhereTheyAreArmed) {
     EXPECT_FALSE(at("thing6").visible);
 }
 
+// Level 2 pages by its sixth slot: the sixth item turns the next arrow on.
+TEST_F(Level2Test, TheSixthItemOpensTheNextPageOfTheBar) {
+    ASSERT_TRUE(enter("zoom3"));
+    ASSERT_TRUE(play("tap level.thing4\ntap level.thing6\n"));
+    give({8, 9, 10});
+    EXPECT_TRUE(at("nhit").visible);
+    EXPECT_DOUBLE_EQ(at("next_inv").alpha, 0.58);
+    ASSERT_TRUE(enter("zoom2"));
+    ASSERT_TRUE(play("tap level.can.thing3\n"));
+    EXPECT_THAT(held_items(), ElementsAre(4, 6, 8, 9, 10, 3));
+    EXPECT_FALSE(at("nhit").visible);
+    EXPECT_DOUBLE_EQ(at("next_inv").alpha, 1);
+
+    const double first_place = at("storagedevice.pos1").x;
+    ASSERT_TRUE(play("tap level.next_inv\n"));
+    EXPECT_EQ(level().scount1, 1);
+    EXPECT_DOUBLE_EQ(at("stobj3").x, first_place) << "the sixth item stands on the first visible place";
+    EXPECT_TRUE(play("tap level.stobj3\n"));
+    EXPECT_EQ(level().selected_id(), 3);
+    ASSERT_TRUE(play("tap level.prev_inv\n"));
+    EXPECT_EQ(level().scount1, 0);
+    EXPECT_DOUBLE_EQ(at("stobj4").x, first_place);
+}
+
 TEST_F(Level2Test, TheSecondCandleUsesUpTheGiftBoxWhileItsPanelIsOpen) {
     give({2});
     ASSERT_TRUE(play("tap level.stobj2\nwait 500\n"));

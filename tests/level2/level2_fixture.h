@@ -18,8 +18,9 @@
 
 namespace level2_test {
 
-// The seed of the tile shuffle in every level 2 test and in the play-through.
-inline constexpr unsigned shuffle_seed = 2;
+// The tile shuffles of every level 2 test and of the play-through come from
+// the replay seed.
+inline constexpr unsigned shuffle_seed = quorvel::replay_seed;
 
 class Level2Test : public ::testing::Test {
 protected:
