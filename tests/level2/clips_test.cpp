@@ -132,7 +132,9 @@ TEST_F(Level2Test, ButtonsSetTheirFlagAndStepTheirClip) {
         {"zoom19", "wood.zs15", "wood", 15, 2},
     };
     for (const Case& c : cases) {
-        if (level().scene() != c.scene) ASSERT_TRUE(enter(c.scene));
+        if (level().scene() != c.scene) {
+            ASSERT_TRUE(enter(c.scene));
+        }
         ASSERT_TRUE(play(std::string("tap level.") + c.button + "\n"));
         EXPECT_TRUE(level().open[c.open_flag]) << c.button;
         game->wait_ms(400);
