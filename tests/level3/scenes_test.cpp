@@ -213,5 +213,57 @@ TEST_F(Level3Play, WinningHidesBackAndOptionsAndSavesBeforeTheScore) {
     EXPECT_NE(saves[1].find("gameScore3 "), std::string::npos) << saves[1];
 }
 
+TEST_F(Level3Play, AReplayIsAFreshLevelOnTheHub) {
+    tap("level.hit6");
+    tap("level.stobj3");
+    level3::level3* first = &level();
+    ASSERT_TRUE(holds(3));
+    play(R"(tap shell.options
+wait 600
+tap shell.optionsPanel.levelSelectBtn
+tap shell.levl3
+wait 100)");
+    ASSERT_NE(&level(), first);
+    EXPECT_EQ(scene(), "bg1");
+    EXPECT_EQ(level().item_count(), 0);
+    EXPECT_TRUE(level().gameStart);
+    tap("level.hit6");
+    EXPECT_TRUE(shown("level.stobj3"));
+    tap("level.stobj3");
+    EXPECT_TRUE(holds(3));
+    EXPECT_EQ(level().items[3].refid, 1);
+}
+
+}  // namespace
+}  // namespace level3_test
+
+namespace level3_test {
+namespace {
+
+// Other areas' tests put a stand-in of their own under the name level3;
+// the clips of level 3's timeline then find no level and do nothing.
+TEST(Level3Assets, EveryFrameShowsUnderAStandInLevel) {
+    app::GameOptions o;
+    o.extra_classes = [](rt::ClassRegistry& classes) {
+        level3::register_classes(classes);
+        classes.add("level3", [] { return std::make_shared<rt::Clip>(); });
+    };
+    app::Game game(o);
+    game.wait_ms(5000);
+    std::ostringstream out, err;
+    ASSERT_EQ(app::run_script_text(game, "tap shell.play_btn\ntap shell.nextlevel\nwait 1100\ntap shell.nextlevel\n"
+                                         "wait 1100\ntap shell.nextlevel\nwait 1100\ntap shell.nextlevel\nwait 1100\n"
+                                         "tap shell.levl3\nwait 100",
+                                   out, err),
+              0)
+        << err.str();
+    rt::Clip* standin = game.current_level();
+    ASSERT_NE(standin, nullptr);
+    for (int f = 1; f <= 38; ++f) {
+        EXPECT_NO_THROW(standin->goto_and_stop(f)) << "frame " << f;
+        EXPECT_NO_THROW(game.wait_ms(1000)) << "frame " << f;
+    }
+}
+
 }  // namespace
 }  // namespace level3_test

@@ -1,0 +1,564 @@
+#!/usr/bin/env python3
+"""Writes assets/level3.json: level 3's timeline with its 38 frames, scene
+objects, scene clips, puzzles, inventory bar and examine panels, with
+placeholder art whose captions tell a player what each thing is and what the
+locks want.
+
+Run from anywhere: python3 levels/level3/make_level3_json.py
+"""
+import json
+import os
+
+S = {}
+
+BG = "#2b2420"
+LINK = "#2f5f8f"
+SPOT = "#b8860b"
+PICK = "#d2691e"
+MINI = "#8a6a4a"
+TARGET = "#6a3a8a"
+OBJ = "#556b2f"
+NOTE = "#1e1e1e"
+TITLE = "#3a3030"
+
+
+def pic(caption, w, h, color, frames=None, x=0, y=0):
+    p = {"x": x, "y": y, "w": w, "h": h, "color": color, "caption": caption}
+    if frames is not None:
+        p["frames"] = frames
+    return p
+
+
+def sym(name, frames=1, pictures=None, children=None, labels=None, text=None):
+    assert name not in S, name
+    s = {}
+    if frames != 1:
+        s["frames"] = frames
+    if labels:
+        s["labels"] = labels
+    if pictures:
+        s["pictures"] = pictures
+    if children:
+        s["children"] = children
+    if text is not None:
+        s["text"] = text
+    S[name] = s
+    return name
+
+
+def ch(name, symbol, x, y, frames=None, alpha=None, visible=None):
+    c = {"name": name, "symbol": symbol, "x": x, "y": y}
+    if frames is not None:
+        c["frames"] = frames
+    if alpha is not None:
+        c["alpha"] = alpha
+    if visible is not None:
+        c["visible"] = visible
+    return c
+
+
+def one(caption, w, h, color, name=None):
+    """A one-frame symbol with one picture."""
+    return sym(name, pictures=[pic(caption, w, h, color)])
+
+
+def staged(name, captions, w, h, color, children=None):
+    """A symbol with one captioned picture per frame."""
+    return sym(name, frames=len(captions),
+               pictures=[pic(c, w, h, color, frames=i + 1) for i, c in enumerate(captions)],
+               children=children)
+
+
+# --- items ---------------------------------------------------------------------------
+SEED_OF_ORDER = {1: 3, 2: 7, 3: 8, 4: 6, 5: 5, 6: 4}
+ORDER_OF_SEED = {v: k for k, v in SEED_OF_ORDER.items()}
+NAPKIN = {21: "A", 22: "B", 23: "C", 24: "D"}
+ITEM_NAMES = {
+    1: "recipe book", 2: "(unused)", 9: "drums", 10: "(unused)", 11: "(unused)", 12: "matchbox",
+    13: "corn", 14: "golden key", 15: "feather 1", 16: "feather 2", 17: "feather 3", 18: "match",
+    19: "pattern card", 20: "brass key",
+}
+for seed_item, order in ORDER_OF_SEED.items():
+    ITEM_NAMES[seed_item] = "seed %d" % order
+for n, letter in NAPKIN.items():
+    ITEM_NAMES[n] = "napkin " + letter
+
+IW, IH = 160, 96
+ITEM_COLOR = "#c8a060"
+sym("level3.item.count", text={"text": "0", "size": 24, "color": "#101010"})
+sym("level3.item.order", text={"text": "", "size": 24, "color": "#101010"})
+for n in range(1, 25):
+    name = ITEM_NAMES[n]
+    children = None
+    if n == 1:
+        captions = ["recipe book", "recipe book (read)"]
+    elif n == 12:
+        captions = ["matchbox", "matchbox (ajar)", "matchbox", "matchbox", "matchbox (open, match inside)"]
+    elif n in NAPKIN:
+        captions = ["%s (tap: unfold)" % name] + ["%s (stage %d of 5)" % (name, s) for s in range(1, 6)]
+        text_field = {21: "atxt1", 22: "atxt3", 23: "atxt2", 24: "atxt4"}[n]
+        children = [ch(text_field, "level3.item.order", 128, 4)]
+    else:
+        captions = [name]
+    if n == 9:
+        children = [ch("txt1", "level3.item.count", 128, 4)]
+    staged("level3.item.obj%d" % n, captions, IW, IH, ITEM_COLOR, children)
+
+sym("level3.slot")
+bar_children = []
+for i in range(1, 31):
+    x = 150 + (i - 1) * 200 if i <= 5 else 3000 + (i - 6) * 200
+    bar_children.append(ch("pos%d" % i, "level3.slot", x, 312))
+for n in range(1, 25):
+    bar_children.append(ch("obj%d" % n, "level3.item.obj%d" % n, -3000, 312))
+sym("level3.inventory", pictures=[pic("", 1020, 120, "#3b2a1c", x=130, y=300)], children=bar_children)
+
+# --- pick-ups and their pictures --------------------------------------------------------
+for n in range(1, 25):
+    if n in (2, 9, 10, 11):
+        continue
+    one(ITEM_NAMES[n] + " (take)", 150, 60, PICK, "level3.stobj%d" % n)
+    one(ITEM_NAMES[n], 52, 30, MINI, "level3.mini.stobj%d" % n)
+for k in range(1, 4):
+    one("drum %d (take)" % k, 110, 40, PICK, "level3.dr%d" % k)
+
+
+def hotspot(name, caption, w=240, h=56, color=SPOT):
+    return one(caption, w, h, color, name)
+
+
+# --- panels and what they hold -----------------------------------------------------------
+PANEL_W, PANEL_H = 800, 580
+ORDER_PANELS = {1: (21, "bgvfcopy4_948", "shit1"), 6: (22, "bgvfcopy_961", "shit3"),
+                5: (23, "mvjghfhn_959", "shit2"), 7: (24, "bgvfcopy_963", "shit4")}
+for panel, (item, cls, spot) in ORDER_PANELS.items():
+    letter = NAPKIN[item]
+    hs = hotspot("level3.%s" % spot, "unfold a little more")
+    staged(cls, ["napkin %s (folded)" % letter] + ["napkin %s: stage %d of 5" % (letter, s) for s in range(1, 6)],
+           600, 300, "#e0d0b0", [ch(spot, hs, 180, 320, frames=[1, 5])])
+hotspot("level3.book_hit1", "open the book")
+staged("dfyertgyu_951", ["recipe book (closed)",
+                         "RECIPE: corn in the bowl, open this book, stir LEFT, then stir RIGHT"],
+       600, 300, "#e0d0b0", [ch("book_hit1", "level3.book_hit1", 180, 320)])
+hotspot("level3.match_hit1", "slide the matchbox")
+staged("bghfdgdf_954", ["matchbox (closed)", "matchbox (ajar)", "matchbox (sliding...)",
+                        "matchbox (sliding...)", "matchbox (open)"], 600, 300, "#e0d0b0",
+       [ch("match_hit1", "level3.match_hit1", 180, 320), ch("stobj18", "level3.stobj18", 225, 190, frames=5)])
+one("PATTERN:  X O X  /  O X O  /  X O X", 600, 300, "#f0e6c8", "level3.panel4.card")
+PANEL_CONTENT = {
+    1: ("stage", ORDER_PANELS[1][1]), 2: ("book", "dfyertgyu_951"), 3: ("matchbox", "bghfdgdf_954"),
+    4: ("card", "level3.panel4.card"), 5: ("stage", ORDER_PANELS[5][1]), 6: ("stage", ORDER_PANELS[6][1]),
+    7: ("stage", ORDER_PANELS[7][1]),
+}
+PANEL_TITLE = {1: "napkin A", 2: "recipe book", 3: "matchbox", 4: "pattern card", 5: "napkin C",
+               6: "napkin B", 7: "napkin D"}
+for p in range(1, 8):
+    close = one("close X", 90, 44, "#8b1a1a", "level3.panel%d.close%d" % (p, p))
+    title = one(PANEL_TITLE[p], 680, 44, TITLE, "level3.panel%d.title" % p)
+    name, content = PANEL_CONTENT[p]
+    sym("level3.panel%d" % p, pictures=[pic("", PANEL_W, PANEL_H, "#5a4a3a", x=-400, y=-255)],
+        children=[ch("title", title, -390, -245), ch(name, content, -300, -170),
+                  ch("close%d" % p, close, 300, -245)])
+
+# --- shared scene objects ------------------------------------------------------------------
+LETTERS = "THANKS"
+for k in range(1, 7):
+    staged("level3.view.candle%d" % k, ["candle %d" % k] + ["lighting"] * 4 + ["lit: %s" % LETTERS[k - 1]],
+           40, 110, "#d8c8a0")
+for k in range(1, 4):
+    staged("level3.doll%d" % k, ["doll %d (no drum)" % k, "doll %d with a drum" % k], 90, 130, "#9a6a8a")
+staged("level3.draw2", ["drawer 2 (stuck)", "drawer 2 (open)"], 100, 60, OBJ)
+staged("level3.draw3", ["drawer 3 (shut)", "drawer 3 (open, empty)"], 100, 60, OBJ)
+staged("level3.view.bowl", ["bowl (empty)", "bowl (corn in it)"], 160, 90, "#a0522d")
+for j in range(1, 7):
+    staged("level3.view.flower%d" % j, ["flower %d" % j, "flower %d (half open)" % j, "flower %d IN BLOOM" % j],
+           44, 44, "#4a8a4a")
+    hs = one("tap flower %d" % j, 100, 40, SPOT, "level3.flower.hit%d" % j)
+    cls = ["vbxxzv_1016", "bhvjnvgcopy2_1018", "cvzfs_1020", "nmvghn_1021", "nvcxnbxcfb_1022", "nbncxfgb_1023"][j - 1]
+    staged(cls, ["flower %d (closed)" % j, "flower %d (half open)" % j, "flower %d IN BLOOM" % j], 100, 80,
+           "#4a8a4a", [ch("flo_hit%d" % j, hs, 0, 85, frames=[1, 2])])
+for k in range(1, 7):
+    captions = ["bottle %d (empty)" % k] + ["bottle %d: seed %d" % (k, j) for j in range(1, 7)]
+    flower_classes = ["vbxxzv_1016", "bhvjnvgcopy2_1018", "cvzfs_1020", "nmvghn_1021", "nvcxnbxcfb_1022",
+                      "nbncxfgb_1023"]
+    staged("level3.bottle%d" % k, captions, 160, 300, "#6a8aa0",
+           [ch("flo_bot", flower_classes[j - 1], 30, 170, frames=j + 1) for j in range(1, 7)])
+    staged("level3.view.bottle%d" % k, ["bottle %d" % k] + ["b%d: seed %d" % (k, j) for j in range(1, 7)],
+           52, 130, "#6a8aa0",
+           [ch("flo_bot", "level3.view.flower%d" % j, 4, 80, frames=j + 1) for j in range(1, 7)])
+for i in range(1, 7):
+    staged("level3.view.peg%d" % i, ["peg %d" % i, "peg %d" % i, "peg %d SET" % i], 44, 24, "#7a6a50")
+
+# holders and their twins
+staged("xjkxzzaesdwstfg_965", ["drawer 1 (shut)", "drawer 1 (open)"], 360, 200, OBJ,
+       [ch("stobj1", "level3.stobj1", 105, 125, frames=2)])
+staged("fgvfg_1081", ["drawer 1 (shut)", "drawer 1 (open)"], 350, 200, OBJ,
+       [ch("stobj1", "level3.mini.stobj1", 150, 140, frames=2)])
+staged("xcvdfgvd_967", ["drawer 2 (letter lock)", "drawer 2 (open)"], 360, 200, OBJ,
+       [ch("stobj19", "level3.stobj19", 105, 125, frames=2)])
+staged("fgvfgcopy_1083", ["drawer 2 (letter lock)", "drawer 2 (open)"], 350, 200, OBJ,
+       [ch("stobj19", "level3.mini.stobj19", 150, 140, frames=2)])
+staged("vfg_1002", ["bowl (empty)", "bowl: corn, a feather beside it"], 170, 150, "#a0522d",
+       [ch("stobj16", "level3.stobj16", 10, 86, frames=2)])
+staged("vfg_873", ["bowl (empty)", "bowl: corn, a feather beside it"], 170, 120, "#a0522d",
+       [ch("stobj16", "level3.mini.stobj16", 60, 75, frames=2)])
+staged("vgt_990", ["drawer (shut)", "drawer (open)"], 150, 110, OBJ,
+       [ch("dr2", "level3.dr2", 20, 66, frames=2)])
+staged("retr_827", ["drawer (shut)", "drawer (open)"], 150, 110, OBJ,
+       [ch("dr2", "level3.mini.dr2", 50, 72, frames=2)])
+one("drum 2", 52, 30, MINI, "level3.mini.dr2")
+one("drum 1", 52, 30, MINI, "level3.mini.dr1")
+staged("fhjhj_988", ["drawer (shut)", "drawer (open)"], 300, 150, OBJ,
+       [ch("dr1", "level3.dr1", 95, 95, frames=2)])
+staged("vbgt_825", ["drawer (shut)", "drawer (open)"], 200, 80, OBJ,
+       [ch("dr1", "level3.mini.dr1", 142, 46, frames=2)])
+
+# the turkey
+for i in range(1, 4):
+    one("feather %d" % i, 40, 30, "#c87a2a", "level3.view.h%d" % i)
+staged("bgvfvb_851", ["turkey (3 feathers missing)", "turkey (all feathers)", "turkey: T U R K E Y"],
+       170, 130, "#8b5a2b",
+       [ch("h%d" % i, "level3.view.h%d" % i, 10 + (i - 1) * 52, 95, alpha=0.3) for i in range(1, 4)]
+       + [ch("stobj20", "level3.mini.stobj20", 110, 5, frames=3)])
+hotspot("level3.word_hit1", "tap the turkey")
+hotspot("level3.word_hit", "look behind the turkey >")
+for i in range(1, 4):
+    one("feather %d" % i, 120, 50, "#c87a2a", "level3.turkey.h%d" % i)
+staged("Symbol42_1059", ["turkey (3 feathers missing)", "turkey (all feathers on)", "its tail reads: T U R K E Y"],
+       440, 330, "#8b5a2b",
+       [ch("h%d" % i, "level3.turkey.h%d" % i, 20 + (i - 1) * 140, 260, frames=[2, 3]) for i in range(1, 4)]
+       + [ch("stobj20", "level3.mini.stobj20", 370, 10, frames=3),
+          ch("word_hit1", "level3.word_hit1", 100, 40, frames=2),
+          ch("word_hit", "level3.word_hit", 100, 40, frames=3)])
+
+# the key door and its twin
+one("feather ornament", 120, 30, "#c87a2a", "level3.feathr")
+one("letter lock", 80, 30, MINI, "level3.view.key_hit1")
+hotspot("level3.key_hit1", "the letter lock >")
+staged("fvf_991", ["key door (locked)", "key door (turning...)", "key door: a letter lock", "key door (open)"],
+       500, 360, "#5a3a2a",
+       [ch("feathr", "level3.feathr", 20, 20), ch("key_hit1", "level3.key_hit1", 130, 260, frames=3),
+        ch("stobj14", "level3.stobj14", 175, 205, frames=4)])
+staged("gfjnghfk_801", ["key door (locked)", "key door (turning)", "key door: letter lock", "key door (open)"],
+       160, 130, "#5a3a2a",
+       [ch("feathr", "level3.mini.feathr", 5, 5), ch("key_hit1", "level3.view.key_hit1", 40, 90, frames=3),
+        ch("stobj14", "level3.mini.stobj14", 55, 80, frames=4)])
+one("ornament", 60, 20, "#c87a2a", "level3.mini.feathr")
+
+# the showcase and its twin
+hotspot("level3.showcase_hit", "lift the glass")
+hotspot("level3.showcase_hit1", "open the case")
+staged("gfdhgfh_1031", ["showcase (closed)", "showcase (glass lifted)", "showcase (open)"], 500, 380, "#4a5a6a",
+       [ch("showcase_hit", "level3.showcase_hit", 130, 300, frames=1),
+        ch("showcase_hit1", "level3.showcase_hit1", 130, 300, frames=[2, 3]),
+        ch("stobj12", "level3.stobj12", 175, 215, frames=3)])
+staged("gfgt_799", ["showcase (closed)", "showcase (glass lifted)", "showcase (open)"], 150, 130, "#4a5a6a",
+       [ch("stobj12", "level3.mini.stobj12", 50, 80, frames=3)])
+
+# the class door and the view of its pegs
+hotspot("level3.drawhit4", "to the pegs >")
+staged("gffhd_993", ["class door (shut)", "class door (open)"], 500, 380, "#6a4a3a",
+       [ch("drawhit4", "level3.drawhit4", 130, 300, frames=2)]
+       + [ch("p%d" % i, "level3.view.peg%d" % i, 20 + (i - 1) * 78, 40, frames=2) for i in range(1, 7)])
+staged("fgbt_818", ["class door (shut)", "class door (open)"], 160, 130, "#6a4a3a",
+       [ch("p%d" % i, "level3.view.peg%d" % i, 5 + ((i - 1) % 3) * 52, 78 + ((i - 1) // 3) * 26, frames=2)
+        for i in range(1, 7)])
+
+# the bowl, the mixing bowl, the final door and the dresser drawer
+hotspot("level3.spoonhit2", "take the spoon: mix >")
+staged("ffet_979", ["bowl (empty)", "bowl (corn in it)"], 400, 220, "#a0522d",
+       [ch("stobj13", "level3.mini.stobj13", 175, 40, frames=2),
+        ch("spoonhit2", "level3.spoonhit2", 80, 150, frames=2)])
+mixing = ["mixing bowl", "stirring (left)...", "stirring (left)...", "stirred left", "", "", "", "", "", "",
+          "stirring (right)...", "stirring (right)...", "stirred right", "mixed! a drum pops out"]
+staged("ghhfjbvhgf_984", mixing, 400, 260, "#a0522d", [ch("dr3", "level3.dr3", 145, 180, frames=14)])
+hotspot("level3.feathr_hit", "pull the handle")
+staged("dsfsadg_1068", ["final door (locked)", "final door: key turned", "final door (opening...)",
+                        "final door (open)"], 500, 380, "#3a2a1a",
+       [ch("feathr_hit", "level3.feathr_hit", 130, 300, frames=[2, 4])])
+staged("level3.view.finaldoor", ["final door (locked)", "final door", "final door: key in", "final door (open)"],
+       140, 130, "#3a2a1a", [ch("stobj15", "level3.mini.stobj15", 5, 85)])
+hotspot("level3.frhit1", "pull the drawer")
+staged("gvgbf_1043", ["dresser drawer (grid lock)", "dresser drawer (open)", "dresser drawer (pushed in)"],
+       500, 250, OBJ,
+       [ch("stobj17", "level3.stobj17", 175, 160, frames=2), ch("frhit1", "level3.frhit1", 130, 180, frames=3)])
+hotspot("level3.frhit", "pull the drawer", 200, 50)
+staged("gvgbf_1072", ["dresser drawer (grid lock)", "dresser drawer (open)", "dresser drawer (pushed in)"],
+       350, 200, OBJ,
+       [ch("stobj17", "level3.mini.stobj17", 150, 140, frames=2), ch("frhit", "level3.frhit", 75, 140, frames=3)])
+
+# candles of "z20"
+CANDLE_CLASSES = ["fdgfds_1034", "tytutyu_1035", "djhgkhj_1039", "djhgkhjcopy_1036", "shgjyju_1037",
+                  "srefghgjh_1038"]
+for k, cls in enumerate(CANDLE_CLASSES, 1):
+    staged(cls, ["candle %d (unlit)" % k] + ["candle %d (lighting...)" % k] * 4
+           + ["candle %d lit: %s" % (k, LETTERS[k - 1])], 150, 250, "#d8c8a0")
+
+# --- mini-puzzles --------------------------------------------------------------------------
+PEG_CLASSES = ["fgt_819", "fgtcopy_820", "fgtcopy2_821", "fgtcopy3_822", "fgtcopy4_823", "fgtcopy5_824"]
+for i, cls in enumerate(PEG_CLASSES, 1):
+    staged(cls, ["peg %d: loose (tap)" % i, "peg %d: turning (tap)" % i, "peg %d: SET" % i], 140, 140, "#7a6a50")
+sym("puzzle3", pictures=[pic("", 920, 180, "#3a3228", x=-10, y=-20)],
+    children=[ch("p%d" % i, PEG_CLASSES[i - 1], (i - 1) * 150, 0) for i in range(1, 7)])
+staged("level3.dial", ["-"] + [chr(ord("A") + f) for f in range(26)], 130, 150, "#d0c090")
+sym("puzzle4", pictures=[pic("", 960, 190, "#3a3228", x=-15, y=-20)],
+    children=[ch("l%d" % i, "level3.dial", (i - 1) * 155, 0) for i in range(1, 7)])
+sym("puzzle6", pictures=[pic("", 960, 190, "#3a3228", x=-15, y=-20)],
+    children=[ch("ll%d" % i, "level3.dial", (i - 1) * 155, 0) for i in range(1, 7)])
+staged("level3.cell", [".", "X", "O"], 120, 120, "#d0c090")
+sym("puzzle5", pictures=[pic("", 400, 400, "#3a3228", x=-15, y=-15)],
+    children=[ch("f%d" % i, "level3.cell", ((i - 1) % 3) * 125, ((i - 1) // 3) * 125) for i in range(1, 10)])
+
+# --- the level's timeline ------------------------------------------------------------------
+LABELS = {"bg1": 1}
+for n in range(2, 37):
+    LABELS["z%d" % (n - 1)] = n
+LABELS["z37"] = 38
+
+TITLES = {
+    1: "Harvest hall - find the way out",
+    2: "z1 Drawer cabinet", 3: "z2 The bowl", 4: "z3 Mixing", 5: "z4 Side table", 6: "z5 Chest",
+    7: "z6 Class door", 8: "z7 The six pegs", 9: "z8 Shelf", 10: "z9 Cupboard", 11: "z10 Window",
+    12: "z11 Basket", 13: "z12 Crate", 14: "z13 Vase", 15: "z14 Doll shelf", 16: "z15 The six bottles",
+    17: "z16 The dolls", 18: "z17 Side view", 19: "z18 Corner", 20: "z19 Showcase", 21: "z20 Candles",
+    22: "z21 Drawer 2's letter lock", 23: "z22 Wall", 24: "z23 Dresser's grid lock", 25: "z24 Dresser",
+    26: "z25 Turkey corner", 27: "z26 Rug", 28: "z27 Behind the turkey", 29: "z28 Key door", 30: "z29 Wall",
+    31: "z30 You escaped the harvest hall!", 32: "z31 Final door", 33: "z32 Behind drawer 2: only dust",
+    34: "z33 Key door's letter lock", 35: "z34 Drawers", 36: "z35 Wall", 37: "Wall", 38: "z37 Wall",
+}
+NOTES = {
+    4: "Recipe: open the recipe book, stir LEFT, then stir RIGHT.",
+    6: "This drawer opens once all six flowers are in bloom.",
+    8: "Set every peg: tap each one until it reads SET.",
+    16: "Plant the six seeds. Once the pegs are set, make the flowers bloom in seed order 1 to 6 (two taps each).",
+    17: "Each doll wants a drum. Bring all three drums first.",
+    21: "Light all six candles with a match; the lit candles spell a word.",
+    22: "Six letters open drawer 2. The lock stays shut while a candle is unlit.",
+    24: "Set the grid as the pattern card shows (read the card first).",
+    26: "Put the three feathers on the turkey's spots.",
+    34: "Six letters open the key door: the word on the turkey's tail.",
+}
+
+level_children = []
+
+
+def on(frame, name, symbol, x, y, **kw):
+    level_children.append(ch(name, symbol, x, y, frames=frame, **kw))
+
+
+for f, t in TITLES.items():
+    on(f, "title", one(t, 1030, 44, TITLE, "level3.title.f%d" % f), 140, 8)
+for f, t in NOTES.items():
+    on(f, "note", one(t, 1260, 40, NOTE, "level3.note.f%d" % f), 10, 554)
+
+# hub (frame 1)
+HUB_LINKS = {
+    1: ("Drawers", 10, 62, 160), 2: ("Bowl", 180, 62, 170), 3: ("Side table", 360, 62, 210),
+    4: ("Chest", 580, 62, 210), 5: ("Class door", 800, 62, 170), 6: ("Shelf", 980, 62, 90),
+    7: ("Cupboard", 1080, 62, 90),
+    8: ("Window", 10, 240, 120), 9: ("Basket", 140, 240, 90), 10: ("Crate", 240, 240, 90),
+    11: ("Vase", 340, 240, 90), 12: ("Doll shelf", 440, 240, 390), 13: ("Bottles", 840, 240, 330),
+    14: ("Corner", 10, 418, 100), 15: ("Showcase", 120, 418, 160), 16: ("Candles", 290, 418, 260),
+    17: ("Dresser", 560, 418, 100), 18: ("Turkey", 670, 418, 180), 19: ("Rug", 860, 418, 80),
+    20: ("Final door", 950, 418, 150), 21: ("Key door", 1110, 418, 165),
+}
+for n, (caption, x, y, w) in HUB_LINKS.items():
+    on(1, "hit%d" % n, one(caption + " >", w, 32, LINK, "level3.hub.hit%d" % n), x, y)
+on(1, "drw", "vgt_990", 15, 100)
+on(1, "bowl_mc", "level3.view.bowl", 185, 100)
+for i, n in enumerate(range(21, 25)):
+    on(1, "stobj%d" % n, "level3.mini.stobj%d" % n, 365 + i * 51, 100)
+on(1, "draw1", "vbgt_825", 585, 100)
+on(1, "class_door", "fgbt_818", 805, 98)
+on(1, "stobj3", "level3.mini.stobj3", 990, 100)
+on(1, "stobj6", "level3.mini.stobj6", 1090, 100)
+on(1, "stobj5", "level3.mini.stobj5", 15, 280)
+on(1, "stobj13", "level3.mini.stobj13", 15, 330)
+on(1, "stobj4", "level3.mini.stobj4", 145, 280)
+on(1, "stobj8", "level3.mini.stobj8", 245, 280)
+on(1, "stobj7", "level3.mini.stobj7", 345, 280)
+for k in range(1, 4):
+    on(1, "doll%d_mc" % k, "level3.doll%d" % k, 445 + (k - 1) * 93, 276)
+on(1, "draw2", "level3.draw2", 725, 276)
+on(1, "draw3", "level3.draw3", 725, 342)
+for k in range(1, 7):
+    on(1, "bot%d_mc%d" % (k, k), "level3.view.bottle%d" % k, 845 + (k - 1) * 54, 276)
+on(1, "showcase_MC", "gfgt_799", 125, 456)
+for k in range(1, 7):
+    on(1, "candle%d" % k, "level3.view.candle%d" % k, 295 + (k - 1) * 43, 456)
+on(1, "turkey", "bgvfvb_851", 675, 456)
+on(1, "finaldoor", "level3.view.finaldoor", 955, 456)
+on(1, "keydoor", "gfjnghfk_801", 1112, 456)
+
+
+def spot(frame, name, caption, x, y, w=300, h=56, color=SPOT):
+    on(frame, name, one(caption, w, h, color, "level3.f%d.%s" % (frame, name)), x, y)
+
+
+def view_bottles(frame, x, y, step=58):
+    for k in range(1, 7):
+        on(frame, "bot%d_mc%d" % (k, k), "level3.view.bottle%d" % k, x + (k - 1) * step, y)
+
+
+def take(frame, n, x, y):
+    on(frame, "stobj%d" % n, "level3.stobj%d" % n, x, y)
+
+
+def mini(frame, n, x, y):
+    on(frame, "stobj%d" % n, "level3.mini.stobj%d" % n, x, y)
+
+
+# z1
+on(2, "draw1_MC", "xjkxzzaesdwstfg_965", 200, 120)
+spot(2, "drawhit1", "open drawer 1", 200, 330, 360)
+on(2, "draw2_MC", "xcvdfgvd_967", 720, 120)
+spot(2, "pzdrawhit1", "drawer 2's letter lock >", 720, 330, 360, color=LINK)
+# z2
+on(3, "bow_mc", "ffet_979", 440, 120)
+spot(3, "bowl_hit", "use an item on the bowl", 440, 360, 400, 60, TARGET)
+mini(3, 13, 150, 200)
+mini(3, 5, 1050, 200)
+# z3
+on(4, "bowl_mc", "ghhfjbvhgf_984", 440, 110)
+spot(4, "sphit1", "stir LEFT", 300, 400)
+spot(4, "sphit2", "stir RIGHT", 680, 400)
+# z4
+for i, n in enumerate(range(21, 25)):
+    take(5, n, 80 + i * 190, 150)
+on(5, "bow_mc", "level3.view.bowl", 950, 300)
+spot(5, "bowll", "to the bowl >", 900, 420, 260, color=LINK)
+# z5
+on(6, "draw1", "fhjhj_988", 60, 100)
+on(6, "draw2", "level3.draw2", 60, 300)
+spot(6, "drawhit2", "look behind drawer 2 >", 60, 370, 300, 50, LINK)
+on(6, "keydoor", "gfjnghfk_801", 400, 100)
+on(6, "class_door", "fgbt_818", 600, 100)
+view_bottles(6, 800, 100)
+# z6
+on(7, "class_door", "gffhd_993", 390, 90)
+spot(7, "drawhit3", "open the class door", 390, 480, 500, 56)
+# z7
+on(8, "object", "puzzle3", 190, 180)
+# z8 .. z13: one seed each
+for frame, n in ((9, 3), (10, 6), (12, 4), (13, 8), (14, 7)):
+    take(frame, n, 565, 260)
+# z10
+take(11, 5, 100, 150)
+take(11, 13, 100, 300)
+on(11, "bow_mc", "level3.view.bowl", 450, 300)
+spot(11, "bowll", "to the bowl >", 420, 420, 260, color=LINK)
+for i, n in enumerate(range(21, 25)):
+    mini(11, n, 780 + i * 60, 120)
+on(11, "obj_MC", "bgvfvb_851", 800, 300)
+# z14
+on(15, "draw1", "vbgt_825", 60, 100)
+on(15, "draw2", "level3.draw2", 60, 200)
+on(15, "draw3", "level3.draw3", 170, 200)
+for k in range(1, 4):
+    on(15, "doll%d_mc" % k, "level3.doll%d" % k, 350 + (k - 1) * 130, 100)
+spot(15, "doll_hit", "to the dolls >", 350, 260, 350, 50, LINK)
+view_bottles(15, 850, 100)
+# z15
+for k in range(1, 7):
+    on(16, "bot%d_mc%d" % (k, k), "level3.bottle%d" % k, 75 + (k - 1) * 190, 90)
+    spot(16, "bothit%d" % k, "plant in bottle %d" % k, 75 + (k - 1) * 190, 410, 160, 56, TARGET)
+# z16
+for k in range(1, 4):
+    on(17, "doll%d_mc" % k, "level3.doll%d" % k, 250 + (k - 1) * 300, 140)
+    spot(17, "doll%d" % k, "give doll %d a drum" % k, 200 + (k - 1) * 300, 330, 200, 60, TARGET)
+# z17 (nothing leads here)
+on(18, "draw1", "vbgt_825", 60, 100)
+view_bottles(18, 300, 100)
+on(18, "draw2", "level3.draw2", 60, 200)
+for k in range(1, 4):
+    on(18, "doll%d_mc" % k, "level3.doll%d" % k, 700 + (k - 1) * 100, 100)
+# z18
+take(19, 5, 40, 90)
+take(19, 13, 40, 190)
+mini(19, 7, 40, 290)
+on(19, "keydoor", "gfjnghfk_801", 230, 90)
+for i, n in enumerate(range(22, 25)):
+    mini(19, n, 230 + i * 56, 250)
+on(19, "bow_mc", "vfg_873", 420, 90)
+view_bottles(19, 620, 90)
+on(19, "draw1", "vbgt_825", 420, 240)
+on(19, "draw2", "level3.draw2", 420, 320)
+on(19, "draw3", "level3.draw3", 530, 320)
+on(19, "obj_MC", "bgvfvb_851", 980, 90)
+# z19
+on(20, "showcase_MC", "gfdhgfh_1031", 390, 90)
+# z20
+for k in range(1, 7):
+    on(21, "candle%d" % k, CANDLE_CLASSES[k - 1], 75 + (k - 1) * 190, 90)
+    spot(21, "chit%d" % k, "light candle %d" % k, 75 + (k - 1) * 190, 360, 150, 56, TARGET)
+# z21, z23, z33: the locks (unnamed)
+on(22, "", "puzzle4", 175, 200)
+on(24, "", "puzzle5", 450, 90)
+on(34, "", "puzzle6", 175, 200)
+# z24
+on(25, "clrdraw", "gvgbf_1043", 390, 90)
+spot(25, "pzdrawhit2", "the drawer's grid lock >", 390, 370, 500, 56, LINK)
+# z25
+take(26, 5, 30, 80)
+take(26, 13, 30, 170)
+mini(26, 7, 30, 260)
+for i, n in enumerate(range(22, 25)):
+    mini(26, n, 90 + i * 56, 260)
+view_bottles(26, 30, 330)
+on(26, "obj_MC", "Symbol42_1059", 400, 70)
+for i in range(1, 4):
+    spot(26, "h%d" % i, "feather %d spot" % i, 420 + (i - 1) * 140, 420, 120, 56, TARGET)
+    level_children[-1]["alpha"] = 0.35
+on(26, "keydoor", "gfjnghfk_801", 870, 70)
+on(26, "bow_mc", "vfg_1002", 870, 210)
+on(26, "draw1", "vbgt_825", 1060, 210)
+on(26, "draw2", "level3.draw2", 1060, 290)
+on(26, "draw3", "level3.draw3", 1165, 290)
+# z26, z27
+take(27, 15, 565, 260)
+take(28, 20, 565, 260)
+mini(28, 5, 150, 150)
+# z28
+on(29, "keydoor", "fvf_991", 390, 70)
+spot(29, "key_hit", "use an item on the keyhole", 390, 440, 500, 56, TARGET)
+# z30: the end
+on(31, "levelCompleted3", one("LEVEL COMPLETE", 500, 120, "#2e8b57", "level3.levelCompleted3"), 390, 240)
+# z31
+on(32, "finaldoor", "dsfsadg_1068", 390, 70)
+spot(32, "final_key", "use an item on the keyhole", 390, 460, 500, 56, TARGET)
+# z34
+on(35, "draw1_MC", "fgvfg_1081", 60, 120)
+on(35, "draw2_MC", "fgvfgcopy_1083", 465, 120)
+on(35, "clrdraw", "gvgbf_1072", 870, 120)
+spot(35, "dhit1", "to drawers 1 and 2 >", 60, 340, 755, 56, LINK)
+spot(35, "dhit2", "to the dresser >", 870, 340, 350, 56, LINK)
+
+# the engine's children, the same objects on every frame
+one("< Back", 120, 50, "#404040", "level3.back_btn")
+one("", 1280, 600, "#000000", "level3.stop_panel")
+one("< items", 100, 90, LINK, "level3.prev_inv")
+one("items >", 100, 90, LINK, "level3.next_inv")
+one("(no more)", 100, 90, "#303030", "level3.arrow_blocker")
+level_children += [
+    ch("back_btn", "level3.back_btn", 10, 10),
+    ch("stop_panel", "level3.stop_panel", 0, 0, alpha=0.6, visible=False),
+    ch("inventory", "level3.inventory", 0, 300),
+    ch("prev_inv", "level3.prev_inv", 20, 612),
+    ch("next_inv", "level3.next_inv", 1160, 612),
+    ch("prev_hit", "level3.arrow_blocker", 20, 612),
+    ch("next_hit", "level3.arrow_blocker", 1160, 612),
+] + [ch("panel%d" % p, "level3.panel%d" % p, 537.2, 1289.9) for p in range(1, 8)]
+
+SCENE_COLORS = {1: "#2a3440", 31: "#264653"}
+sym("level3", frames=38, labels=LABELS,
+    pictures=[pic("", 1280, 600, SCENE_COLORS.get(f, BG), frames=f) for f in range(1, 39)],
+    children=level_children)
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "level3.json")
+with open(os.path.normpath(OUT), "w") as out:
+    out.write('{\n  "symbols": {\n')
+    names = list(S)
+    for i, name in enumerate(names):
+        out.write("    %s: %s%s\n" % (json.dumps(name), json.dumps(S[name], ensure_ascii=False),
+                                        "," if i + 1 < len(names) else ""))
+    out.write("  }\n}\n")
