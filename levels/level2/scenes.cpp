@@ -1,6 +1,5 @@
 // Level 2's scenes: the hub link table, the zoom buttons, one entry script
 // per frame and the look rules the scripts re-apply from the flags.
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -143,6 +142,24 @@ const ZoomRow& zoom_row(const std::string& button) {
     throw std::logic_error("level2 has no zoom button '" + button + "'");
 }
 
+// The level's part of a scene entry, after the engine's.
+void scene_content(level2& l, const SceneRow& row) {
+    for (const char* button : row.zoom_buttons) {
+        l.arm_zoom(button);
+        const ZoomRow& z = zoom_row(button);
+        if (z.hidden_flags && (l.*z.hidden_flags)[z.hidden_number]) l.child(button).visible = false;
+    }
+    for (const char* name : row.pickups) {
+        rt::Clip& pickup = l.child(name);
+        l.arm_pickup(pickup);
+        if (l.th[engine::Level::number_after(name, 5)]) pickup.visible = false;
+    }
+    // In the look table's order (it matters only within one object).
+    for (const Look& look : look_table())
+        for (const char* key : row.looks)
+            if (std::string(key) == look.key) l.apply_look(key);
+}
+
 }  // namespace
 
 void level2::apply_look(const std::string& key) {
@@ -164,25 +181,8 @@ void level2::fill_scenes() {
 
     for (const ZoomRow& z : zoom_table()) zoom_buttons.push_back({z.button, z.number, z.target});
 
-    for (const SceneRow& row : scene_table()) {
-        scenes.push_back({row.frame, row.label, row.parent, [this, &row] {
-                              for (const char* button : row.zoom_buttons) {
-                                  arm_zoom(button);
-                                  const ZoomRow& z = zoom_row(button);
-                                  if (z.hidden_flags && (this->*z.hidden_flags)[z.hidden_number])
-                                      child(button).visible = false;
-                              }
-                              for (const char* name : row.pickups) {
-                                  rt::Clip& pickup = child(name);
-                                  arm_pickup(pickup);
-                                  if (th[number_after(name, 5)]) pickup.visible = false;
-                              }
-                              // In the look table's order: it matters only within one object.
-                              for (const Look& look : look_table())
-                                  for (const char* key : row.looks)
-                                      if (std::string(key) == look.key) apply_look(key);
-                          }});
-    }
+    for (const SceneRow& row : scene_table())
+        scenes.push_back({row.frame, row.label, row.parent, [this, &row] { scene_content(*this, row); }});
 }
 
 }  // namespace level2
