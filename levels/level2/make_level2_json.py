@@ -40,23 +40,24 @@ def text_symbol(name, size=24, color="#b00000"):
 
 
 # --- controls inside scene clips ----------------------------------------------
+# One symbol per control; the variants of a clip that share a control share its symbol.
 
-def target(n, caption):
-    name = f"level2.target.hitstobj{n}"
-    add(name, {"pictures": [pic(caption, "#b03a3a", OBJ_W, CTRL_H)]})
+def control(name, caption, color, w, h):
+    if name not in symbols:
+        add(name, {"pictures": [pic(caption, color, w, h)]})
     return name
 
 
-def pickup(n, caption, w=OBJ_W, h=CTRL_H):
-    name = f"level2.pickup.thing{n}"
-    add(name, {"pictures": [pic(caption, "#e0b030", w, h)]})
-    return name
+def target_sym(n, caption):
+    return control(f"level2.target.hitstobj{n}", caption, "#b03a3a", OBJ_W, CTRL_H)
 
 
-def button(owner, n, caption, w=OBJ_W, h=CTRL_H):
-    name = f"level2.{owner}.{n}"
-    add(name, {"pictures": [pic(caption, "#2f5fb0", w, h)]})
-    return name
+def pickup_sym(n, caption):
+    return control(f"level2.pickup.thing{n}", caption, "#e0b030", OBJ_W, CTRL_H)
+
+
+def button_sym(owner, n, caption, w=OBJ_W, h=CTRL_H):
+    return control(f"level2.{owner}.{n}", caption, "#2f5fb0", w, h)
 
 
 def frame_pictures(captions, color, w=OBJ_W, h=PIC_H):
@@ -78,37 +79,10 @@ def bin_clip(cls, with_button):
     kids = [child("hitstobj3", target_sym(3, "use an item on its lock"), 0, SLOT_A, 1),
             child("thing11", pickup_sym(11, "take: gear"), 0, SLOT_A, 8)]
     if with_button:
-        kids.append(child("zss181", button("dusbin", "zss181", "look inside >"), 0, SLOT_B, 8))
+        kids.append(child("zss181", button_sym("dusbin", "zss181", "look inside >"), 0, SLOT_B, 8))
     add(cls, {"frames": 8,
               "pictures": frame_pictures([(1, "locked bin"), ([2, 7], "unlocking..."), (8, "bin open")], "#607060"),
               "children": kids})
-
-
-_made = set()
-
-
-def target_sym(n, caption):
-    name = f"level2.target.hitstobj{n}"
-    if name not in _made:
-        _made.add(name)
-        target(n, caption)
-    return name
-
-
-def pickup_sym(n, caption, **kw):
-    name = f"level2.pickup.thing{n}"
-    if name not in _made:
-        _made.add(name)
-        pickup(n, caption, **kw)
-    return name
-
-
-def button_sym(owner, n, caption, **kw):
-    name = f"level2.{owner}.{n}"
-    if name not in _made:
-        _made.add(name)
-        button(owner, n, caption, **kw)
-    return name
 
 
 def scene_clips():
@@ -452,7 +426,6 @@ CELL_W, CELL_H, CELL_X0, CELL_Y0, CELL_DX, CELL_DY = 248, 170, 10, 75, 254, 175
 def level_timeline():
     kids = []
     labels = {label: frame for frame, label, _ in SCENES}
-    frame_of = labels
 
     add("level2.pickup.thing4", {"pictures": [pic("blue ornament", "#e0b030", OBJ_W, CTRL_H)]})
     add("level2.pickup.thing6", {"pictures": [pic("green ornament", "#e0b030", OBJ_W, CTRL_H)]})
@@ -508,7 +481,7 @@ def level_timeline():
         child("panel1_mc", "level2.panel1", 580, 1500),
         child("panel2_mc", "awrfexy_202", 580, 1500),
     ]
-    add("level2", {"frames": len(SCENES), "labels": frame_of,
+    add("level2", {"frames": len(SCENES), "labels": labels,
                    "pictures": [pic("", "#1c2630" if f == 1 else "#2a2620", W, H, frames=f) for f, _, _ in SCENES],
                    "children": kids})
 
