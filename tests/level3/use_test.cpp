@@ -123,7 +123,9 @@ TEST_F(Level3Play, SeedsGoIntoAnyBottleAndTheSixthMakesTheOnlyCheckpoint) {
         EXPECT_TRUE(level().v[(u.bottle - 1) * 6 + u.order]);
         EXPECT_FALSE(holds(u.item)) << "removed at once";
         EXPECT_FALSE(shown("level.bothit" + std::to_string(u.bottle)));
-        if (u.bottle < 6) EXPECT_EQ(interstitials(), before);
+        if (u.bottle < 6) {
+            EXPECT_EQ(interstitials(), before);
+        }
     }
     EXPECT_EQ(interstitials(), before + 1);
     EXPECT_EQ(level().item_count(), 0);
