@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/register_classes.h"
+#include "quorvel/random_number.h"
 #include "runtime/file_store.h"
 
 namespace app {
@@ -16,6 +17,7 @@ Game::Game(const GameOptions& options) : Game(options, rt::Services{}) {}
 
 Game::Game(const GameOptions& options, rt::Services services)
     : recording_(std::make_unique<rt::RecordingServices>()), level_lookup_(shell_current_level) {
+    if (options.replay_shuffles) quorvel::set_random_source(quorvel::seeded_random(quorvel::replay_seed));
     auto library = std::make_shared<rt::AssetLibrary>();
     library->load_directory(options.assets);
     if (!services.store && !options.data_dir.empty())

@@ -14,6 +14,9 @@ struct GameOptions {
     std::filesystem::path assets = ESCAPE_ASSET_DIR;  // folder of *.json assets
     std::string root = "Mainclass";                   // symbol or class put on the stage
     std::filesystem::path data_dir;                   // progress store folder; empty: in memory
+    // Shuffles (level 2's tiles) draw from a fixed seed, so that a script
+    // meets the same order on every run. The window mode draws at random.
+    bool replay_shuffles = true;
     // Classes a test adds before the root is built (fixture levels).
     std::function<void(rt::ClassRegistry&)> extra_classes;
 };

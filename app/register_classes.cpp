@@ -1,6 +1,8 @@
 #include "app/register_classes.h"
 
 #include "levels/level1/register.h"
+#include "levels/level2/register.h"
+#include "levels/level3/register.h"
 #include "levels/level4/register.h"
 #include "shell/mainclass.h"
 #include "shell/register.h"
@@ -10,6 +12,8 @@ namespace app {
 void register_game_classes(rt::ClassRegistry& classes) {
     shell::register_classes(classes);
     level1::register_classes(classes);
+    level2::register_classes(classes);
+    level3::register_classes(classes);
     level4::register_classes(classes);
 }
 

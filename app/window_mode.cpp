@@ -16,7 +16,9 @@ int run_window_mode(const GameOptions& options, bool fullscreen) {
     base.network = std::make_shared<rt::CurlNetwork>();
     base.packages = std::make_shared<rt::MemfdPackageLoader>();
     auto desktop = rt::sdl::make_desktop_services(base, std::string(shell::settings::store_page));
-    Game game(options, desktop.services);
+    GameOptions window_options = options;
+    window_options.replay_shuffles = false;
+    Game game(window_options, desktop.services);
     rt::sdl::WindowOptions window;
     window.fullscreen = fullscreen;
     window.session = desktop.session;

@@ -19,7 +19,7 @@ TEST(Level2PlayThrough, FromTheTitleToTheEscapePageWithTheSaveBeforeTheScore) {
         app::GameOptions options;
         options.extra_classes = level2::register_classes;
         app::Game game(options);
-        std::ifstream script(ESCAPE_SOURCE_DIR "/tests/level2/playthrough.script");
+        std::ifstream script(ESCAPE_SOURCE_DIR "/tests/scripts/level2/playthrough.script");
         ASSERT_TRUE(script) << "the play-through script is missing";
         std::ostringstream out, err;
         ASSERT_EQ(app::run_script(game, script, out, err), 0) << err.str();

@@ -10,7 +10,6 @@ namespace {
 // the other levels' scripts).
 TEST_F(Level3Test, PlayThroughScriptReachesTheEscapePage) {
     std::ifstream in(std::string(ESCAPE_SOURCE_DIR) + "/tests/scripts/level3/playthrough.script");
-    if (!in) in.open(std::string(ESCAPE_SOURCE_DIR) + "/tests/level3/playthrough.script");
     ASSERT_TRUE(in) << "no play-through script";
     std::ostringstream out, err;
     ASSERT_EQ(app::run_script(game_, in, out, err), 0) << err.str();
