@@ -2,9 +2,12 @@
 // script of each frame does.
 #include "levels/level2/clips.h"
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "engine/timed.h"
+#include "engine/scene_clip.h"
 #include "levels/level2/level2.h"
 #include "runtime/runtime.h"
 
@@ -12,137 +15,94 @@ namespace level2 {
 
 namespace {
 
+using engine::SceneClip;
+using engine::SceneRow;
+using engine::SceneStep;
 using FlagFamily = engine::Flags level2::*;
-using Frames = std::map<int, std::vector<FrameStep>>;
+using Frames = std::map<int, std::vector<SceneStep>>;
+using namespace engine::scene;
 
-// --- steps -----------------------------------------------------------------
+// --- the level's own steps ---------------------------------------------------
 
-// An item target: the level's hitobject on pointer-down.
-FrameStep target(std::string name) {
-    return [name](SceneClip& c) { c.level().arm_target(c.child(name)); };
-}
-
-// A pick-up: the level's addstoragefunction on pointer-down; hidden at once
-// when its item was already taken.
-FrameStep pickup(std::string name) {
-    return [name](SceneClip& c) {
-        rt::Clip& p = c.child(name);
-        level2& l = c.level();
-        l.arm_pickup(p);
-        if (l.th[engine::Level::number_after(name, 5)]) p.visible = false;
-    };
-}
+level2& own_level(const SceneClip& c) { return ::level2::level_of(c); }
 
 // A pick-up whose clip shows the emptied picture on `emptied` once it is taken.
-FrameStep pickup_or_empty(std::string name, int emptied) {
-    return [name, emptied](SceneClip& c) {
-        pickup(name)(c);
+SceneStep pickup_or_empty(std::string name, int emptied) {
+    return [name, emptied, arm = pickup(name)](SceneClip& c) {
+        arm(c);
         if (c.level().th[engine::Level::number_after(name, 5)]) c.goto_and_stop(emptied);
-    };
-}
-
-// The two candles of panel 2: the level's addfun1; hidden once taken.
-FrameStep pieces(std::vector<std::string> names) {
-    return [names](SceneClip& c) {
-        level2& l = c.level();
-        for (const auto& name : names) {
-            rt::Clip& p = c.child(name);
-            l.arm_piece(p);
-            if (l.g[engine::Level::number_after(name, 5)]) p.visible = false;
-        }
     };
 }
 
 // A button of the clip: on click it sets its flag (if any) and sends the
 // clip to `to`.
-FrameStep button(std::string name, int to, FlagFamily flags = nullptr, int number = 0) {
-    return [name, to, flags, number](SceneClip& c) {
-        rt::Clip& b = c.child(name);
-        b.button_mode = true;
-        SceneClip* self = &c;
-        b.add_listener(rt::events::click, self, name, [self, to, flags, number](rt::Event&) {
-            if (flags) (self->level().*flags)[number] = true;
-            self->goto_and_stop(to);
-        });
-    };
+SceneStep button(std::string name, int to, FlagFamily flags = nullptr, int number = 0) {
+    if (!flags) return engine::scene::button(std::move(name), to_frame(to));
+    SceneStep sets = [flags, number](SceneClip& c) { (own_level(c).*flags)[number] = true; };
+    return engine::scene::button(std::move(name), all({sets, to_frame(to)}));
 }
 
-FrameStep open_button(std::string name, int number, int to) { return button(std::move(name), to, &level2::open, number); }
+SceneStep open_button(std::string name, int number, int to) { return button(std::move(name), to, &level2::open, number); }
 
 // A button of the clip that sends the level to a scene on click.
-FrameStep link(std::string name, std::string scene) {
-    return [name, scene](SceneClip& c) {
-        rt::Clip& b = c.child(name);
-        b.button_mode = true;
-        SceneClip* self = &c;
-        b.add_listener(rt::events::click, self, name, [self, scene](rt::Event&) { self->level().goto_scene(scene); });
-    };
-}
-
-// After `ms`, the next frame (a timed step; it dies with the clip).
-FrameStep next_after(double ms) {
-    return [ms](SceneClip& c) {
-        const int to = c.current_frame() + 1;
-        SceneClip* self = &c;
-        engine::after(c, ms, [self, to] { self->goto_and_stop(to); });
-    };
-}
+SceneStep link(std::string name, std::string scene) { return engine::scene::button(std::move(name), to_scene(std::move(scene))); }
 
 // After `ms`, the level goes to `scene`, whether or not the clip is still shown.
-FrameStep level_to_after(double ms, std::string scene) {
+SceneStep level_to_after(double ms, std::string scene) {
     return [ms, scene](SceneClip& c) {
-        std::weak_ptr<rt::Clip> level = c.level().weak_from_this();
+        std::weak_ptr<rt::Clip> level = own_level(c).weak_from_this();
         rt::current().scheduler().set_timeout(ms, [level, scene] {
             if (auto l = level.lock()) static_cast<level2&>(*l).goto_scene(scene);
         });
     };
 }
 
-FrameStep blocker(bool shown) {
-    return [shown](SceneClip& c) { c.level().show_blocker(shown); };
-}
-
-FrameStep show_item10() {
-    return [](SceneClip& c) { c.level().show_item10_again(); };
-}
-
-FrameStep end_sequence() {
-    return [](SceneClip& c) { c.level().level_end_sequence(c); };
+SceneStep show_item10() {
+    return [](SceneClip& c) { own_level(c).show_item10_again(); };
 }
 
 // A clue's clip showing the clue: records it on its first showing and shows
 // its place in the order in the text field.
-FrameStep clue(int number, std::string text_field) {
+SceneStep clue(int number, std::string text_field) {
     return [number, text_field](SceneClip& c) {
-        c.child(text_field).set_text(std::to_string(c.level().record_clue(number)));
+        c.child(text_field).set_text(std::to_string(own_level(c).record_clue(number)));
     };
 }
 
 // The letter's picture in the bar, showing clue 1's place in the order.
-FrameStep order_of_clue(int number, std::string text_field) {
+SceneStep order_of_clue(int number, std::string text_field) {
     return [number, text_field](SceneClip& c) {
-        c.child(text_field).set_text(std::to_string(c.level().order_of(number)));
+        c.child(text_field).set_text(std::to_string(own_level(c).order_of(number)));
     };
 }
 
 // The clue board's digits n1..n3 show the clue values in finding order.
-FrameStep clue_digits() {
+SceneStep clue_digits() {
     return [](SceneClip& c) {
-        const std::vector<int>& code = c.level().clarray;
+        const std::vector<int>& code = own_level(c).clarray;
         for (std::size_t i = 0; i < code.size() && i < 3; ++i)
             c.child("n" + std::to_string(i + 1)).goto_and_stop(code[i]);
     };
 }
 
+// After `ms`, the frame after `frame`.
+SceneStep next_after(int frame, double ms) { return to_after(frame + 1, ms); }
+
 // Frames from..to-1 each step on to the next after `ms`.
 void timed_run(Frames& frames, int from, int to, double ms) {
-    for (int f = from; f < to; ++f) frames[f].push_back(next_after(ms));
+    for (int f = from; f < to; ++f) frames[f].push_back(next_after(f, ms));
 }
 
 Frames with_run(Frames frames, int from, int to, double ms) {
     timed_run(frames, from, to, ms);
     return frames;
 }
+
+// One class; its frames in order, each resting there before its steps.
+struct ClipRow {
+    std::vector<std::string> classes;
+    Frames frames;
+};
 
 // --- the table ---------------------------------------------------------------
 
@@ -185,7 +145,7 @@ std::vector<ClipRow> make_table() {
                               {5, {pickup("thing13")}}},
                              2, 4, 200)});
     rows.push_back({{"Symbol24_282"},  // the exit door; its last frame ends the level
-                    with_run({{1, {target("hitstobj13")}}, {2, {blocker(true)}}, {4, {end_sequence()}}}, 2, 4, 200)});
+                    with_run({{1, {target("hitstobj13")}}, {2, {blocker(true)}}, {4, {level_end()}}}, 2, 4, 200)});
     rows.push_back({{"_35wt34ed7_276"}, with_run({{1, {target("hitstobj10")}}}, 2, 4, 300)});  // the lamp
     rows.push_back({{"fssdyh_269"}, {{1, {target("hitstobj5")}}}});  // the tile-board socket
 
@@ -209,11 +169,11 @@ std::vector<ClipRow> make_table() {
         Frames f = {{1, {open_button("zs15", 15, 2)}},
                     {2, {target("hitstobj6")}},
                     {3, {target("hitstobj7")}},
-                    {4, {next_after(300)}},
+                    {4, {next_after(4, 300)}},
                     {5, {open_button("zs16", 16, 6)}},
                     {6, {target("hitstobj8")}},
                     {7, {target("hitstobj9")}},
-                    {8, {next_after(300)}},
+                    {8, {next_after(8, 300)}},
                     {9, {open_button("zs151", 33, 10)}},
                     {10, {pickup("thing12")}}};
         if (with_link) f[10].push_back(link("zs161", "zoom27"));
@@ -239,30 +199,23 @@ std::vector<ClipRow> make_table() {
     return rows;
 }
 
+// The table as engine rows, one per class name, frames in order.
+const std::vector<SceneRow>& scene_rows() {
+    static const std::vector<SceneRow> rows = [] {
+        std::vector<SceneRow> out;
+        for (const ClipRow& row : make_table())
+            for (const std::string& name : row.classes) {
+                SceneRow r{name, {}, true};
+                for (const auto& [frame, steps] : row.frames) r.frames.push_back({frame, steps});
+                out.push_back(std::move(r));
+            }
+        return out;
+    }();
+    return rows;
+}
+
 }  // namespace
 
-const std::vector<ClipRow>& clip_table() {
-    static const std::vector<ClipRow> table = make_table();
-    return table;
-}
-
-level2& SceneClip::level() const { return level_of(*this); }
-
-void SceneClip::constructed() {
-    for (const auto& [frame, steps] : row_.frames) {
-        const std::vector<FrameStep>* todo = &steps;
-        add_frame_script(frame, [this, todo] {
-            stop();
-            for (const FrameStep& step : *todo) step(*this);
-        });
-    }
-}
-
-void register_scene_clips(rt::ClassRegistry& classes) {
-    for (const ClipRow& row : clip_table()) {
-        const ClipRow* r = &row;
-        classes.add_all(row.classes, [r] { return std::make_shared<SceneClip>(*r); });
-    }
-}
+void register_scene_clips(rt::ClassRegistry& classes) { engine::register_scene_rows(classes, scene_rows()); }
 
 }  // namespace level2

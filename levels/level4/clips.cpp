@@ -6,109 +6,52 @@
 // are classes of their own (glasses.cpp).
 #include "levels/level4/clips.h"
 
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/level.h"
-#include "engine/shell_link.h"
-#include "engine/timed.h"
+#include "engine/scene_clip.h"
 #include "levels/level4/glasses.h"
 #include "levels/level4/level4.h"
-#include "runtime/event.h"
 
 namespace level4 {
-
-engine::Level& level_of(const rt::Clip& clip) {
-    for (rt::Clip* c = clip.parent(); c; c = c->parent())
-        if (auto* l = dynamic_cast<engine::Level*>(c)) return *l;
-    if (engine::Level* current = engine::current_level()) return *current;
-    throw std::logic_error(clip.class_name() + " is not inside a level");
-}
 
 level4& level4_of(const rt::Clip& clip) { return engine::as<level4>(level_of(clip)); }
 
 namespace {
 
+using engine::SceneRow;
+using engine::SceneStep;
+using namespace engine::scene;
+
 constexpr double step_ms = 200;
 
-struct Step {
-    enum Kind {
-        target,       // arm `child` for hitobject
-        pickup,       // arm `child` for addstoragefunction, hidden once taken
-        pieces,       // arm `names` for addfun1, each hidden once taken
-        button,       // click on `child`: open flag `open` (0: none), Back hidden if `hides_back`, then to `frame`
-        blocker,      // the input blocker shown (`on`) or hidden
-        sets_open,    // the level's open flag `open`
-        after,        // to `frame` after 200 ms
-        after_scene,  // after 200 ms: the blocker hidden if `on`, the level to `scene`
-        level_end,    // the level-end sequence
-    } kind = target;
-    std::string child;
-    std::vector<std::string> names;
-    int open = 0;
-    int frame = 0;
-    bool on = false;
-    bool hides_back = false;
-    std::string scene;
-};
+// The level's open flag `n`.
+SceneStep sets_open(int n) {
+    return [n](engine::SceneClip& c) { level4_of(c).open[n] = true; };
+}
 
-Step make(Step::Kind kind, std::string child = {}) {
-    Step s;
-    s.kind = kind;
-    s.child = std::move(child);
-    return s;
+// Click on `child`: open flag `open` (0: none), then to `frame`.
+SceneStep button(std::string child, int open, int frame) {
+    return engine::scene::button(std::move(child), open ? all({sets_open(open), to_frame(frame)}) : to_frame(frame));
 }
-Step target(std::string c) { return make(Step::target, std::move(c)); }
-Step pickup(std::string c) { return make(Step::pickup, std::move(c)); }
-Step pieces(std::vector<std::string> names) {
-    Step s = make(Step::pieces);
-    s.names = std::move(names);
-    return s;
-}
-Step button(std::string c, int open, int frame) {
-    Step s = make(Step::button, std::move(c));
-    s.open = open;
-    s.frame = frame;
-    return s;
-}
-Step handle_hiding_back(std::string c, int frame) {
-    Step s = button(std::move(c), 0, frame);
-    s.hides_back = true;
-    return s;
-}
-Step blocker(bool on) {
-    Step s = make(Step::blocker);
-    s.on = on;
-    return s;
-}
-Step sets_open(int n) {
-    Step s = make(Step::sets_open);
-    s.open = n;
-    return s;
-}
-Step after(int frame) {
-    Step s = make(Step::after);
-    s.frame = frame;
-    return s;
-}
-Step after_scene(std::string scene, bool hides_blocker) {
-    Step s = make(Step::after_scene);
-    s.scene = std::move(scene);
-    s.on = hides_blocker;
-    return s;
-}
-Step level_end() { return make(Step::level_end); }
 
-struct FrameSteps {
-    int frame;
-    std::vector<Step> steps;
-};
+// Click on `child`: Back hidden, then to `frame`.
+SceneStep handle_hiding_back(std::string child, int frame) {
+    return engine::scene::button(std::move(child), all({back_shown(false), to_frame(frame)}));
+}
 
-struct ClipRow {
-    std::string class_name;
-    std::vector<FrameSteps> frames;
+SceneStep after(int frame) { return to_after(frame, step_ms); }
+
+// After 200 ms: the blocker hidden if `hides_blocker`, the level to `scene`.
+SceneStep after_scene(std::string scene, bool hides_blocker) {
+    return engine::scene::after(step_ms, hides_blocker ? all({blocker(false), to_scene(scene)}) : to_scene(scene));
+}
+
+// Every clip of these tables rests on each frame it is sent to.
+struct ClipRow : SceneRow {
+    ClipRow(std::string class_name, std::vector<engine::SceneFrame> frames)
+        : SceneRow{std::move(class_name), std::move(frames), true} {}
 };
 
 // Reveal clips on item targets: the use rule sends them to frame 2, and they
@@ -195,73 +138,11 @@ const std::vector<ClipRow> panel_contents = {
     {"Symbol21copy2_760", {{1, {button("zs233", 28, 2)}}, {2, {after(3)}}, {3, {pickup("thing21")}}}},  // panel 11
 };
 
-class FrameStepClip : public rt::Clip {
-public:
-    explicit FrameStepClip(const ClipRow& row) : row_(row) {}
-
-    void constructed() override {
-        for (const FrameSteps& f : row_.frames)
-            add_frame_script(f.frame, [this, &f] {
-                stop();
-                for (const Step& s : f.steps) run(s);
-            });
-    }
-
-private:
-    void run(const Step& s) {
-        engine::Level& lv = level_of(*this);
-        switch (s.kind) {
-            case Step::target: lv.arm_target(child(s.child)); break;
-            case Step::pickup: {
-                rt::Clip& c = child(s.child);
-                lv.arm_pickup(c);
-                if (lv.th[engine::Level::number_after(s.child, 5)]) c.visible = false;
-                break;
-            }
-            case Step::pieces:
-                for (const std::string& name : s.names) {
-                    rt::Clip& c = child(name);
-                    lv.arm_piece(c);
-                    if (lv.g[engine::Level::number_after(name, 5)]) c.visible = false;
-                }
-                break;
-            case Step::button: {
-                rt::Clip& b = child(s.child);
-                b.button_mode = true;
-                b.add_listener(rt::events::click, this, s.child, [this, &s](rt::Event&) {
-                    engine::Level& level = level_of(*this);
-                    if (s.open) engine::as<level4>(level).open[s.open] = true;
-                    if (s.hides_back) level.child("back_btn").visible = false;
-                    goto_and_stop(s.frame);
-                });
-                break;
-            }
-            case Step::blocker: lv.show_blocker(s.on); break;
-            case Step::sets_open: engine::as<level4>(lv).open[s.open] = true; break;
-            case Step::after: engine::after(*this, step_ms, [this, &s] { goto_and_stop(s.frame); }); break;
-            case Step::after_scene:
-                engine::after(*this, step_ms, [this, &s] {
-                    engine::Level& level = level_of(*this);
-                    if (s.on) level.show_blocker(false);
-                    level.goto_scene(s.scene);
-                });
-                break;
-            case Step::level_end: lv.level_end_sequence(*this); break;
-        }
-    }
-
-    const ClipRow& row_;
-};
-
-void register_rows(rt::ClassRegistry& classes, const std::vector<ClipRow>& table) {
-    for (const ClipRow& r : table) classes.add(r.class_name, [&r] { return std::make_shared<FrameStepClip>(r); });
-}
-
 }  // namespace
 
 void register_scene_clips(rt::ClassRegistry& classes) {
     for (const auto* table : {&reveal_clips, &views, &opened_by_button, &puzzle_boxes, &panel_contents})
-        register_rows(classes, *table);
+        for (const ClipRow& row : *table) engine::register_scene_row(classes, row);
     register_glasses_and_stands(classes);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/level.h"
+#include "engine/scene_clip.h"
 #include "runtime/class_registry.h"
 #include "runtime/clip.h"
 
@@ -15,7 +16,7 @@ void register_scene_clips(rt::ClassRegistry& classes);
 // The level a scene clip belongs to: the level among its ancestors (it sits
 // on the level's timeline, in a container or in a panel), else the shell's
 // current level.
-engine::Level& level_of(const rt::Clip& clip);
+using engine::level_of;
 level4& level4_of(const rt::Clip& clip);
 
 }  // namespace level4
