@@ -3,10 +3,11 @@
 // Level 3's clip classes are editor clips whose frame scripts are made of a
 // few kinds of step: stop, set or clear a flag of the level, arm a pick-up
 // or a drum, hide a child once its flag is set, arm a hotspot, a timed step,
-// show or hide Back. A ScriptedRow lists a class's frame scripts as such
-// steps; one ScriptedClip class serves every row. Each pattern (holders,
-// display twins, candles, stage clips, ...) is a table from which its rows
-// are built.
+// show or hide Back. A ScriptedRow (an engine::SceneRow) lists a class's
+// frame scripts as such steps; the engine's SceneClip serves every row. Each
+// pattern (holders, display twins, candles, stage clips, ...) is a table
+// from which its rows are built. Every step but stop_here does nothing
+// outside level 3.
 
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/flags.h"
+#include "engine/scene_clip.h"
 #include "levels/level3/level3.h"
 #include "runtime/class_registry.h"
 #include "runtime/clip.h"
@@ -40,21 +42,9 @@ Action to_frame(int frame);
 Action to_scene(std::string label);
 Action run(std::function<void(rt::Clip& clip, level3& level)> fn);
 
-struct Step {
-    enum Kind { stop, set, clear, pickup, drum, hide_if, hotspot, after, back, custom } kind = stop;
-    FlagRef flag{};
-    std::string child;
-    std::string handler;     // listener name of a hotspot
-    bool hides_itself = false;
-    double ms = 0;
-    Action action;
-    bool shown = false;
-    // A timed step whose clip has left the screen does nothing, unless it
-    // names a flag here: then the level still gets the flag the rest of the
-    // run would have set.
-    std::optional<FlagRef> if_gone;
-    std::function<void(rt::Clip& clip, level3& level)> fn;
-};
+using Step = engine::SceneStep;
+using FrameScript = engine::SceneFrame;
+using ScriptedRow = engine::SceneRow;
 
 Step stop_here();
 Step sets(FlagRef flag);
@@ -63,34 +53,14 @@ Step pickup(std::string child);  // addfun; hidden when its temp flag is set
 Step drum(std::string child);    // drumfn; hidden when its bt flag is set
 Step hide_if(std::string child, FlagRef flag);
 Step hotspot(std::string child, std::string handler, Action action, bool hides_itself = false);
+// A timed step whose clip has left the screen does nothing, unless it names
+// a flag in `if_gone`: then the level still gets the flag the rest of the
+// run would have set.
 Step after(double ms, Action action, std::optional<FlagRef> if_gone = std::nullopt);
 Step back_shown(bool shown);
 Step custom(std::function<void(rt::Clip& clip, level3& level)> fn);
 
-struct FrameScript {
-    int frame;
-    std::vector<Step> steps;
-};
-
-struct ScriptedRow {
-    std::string class_name;
-    std::vector<FrameScript> frames;
-};
-
-class ScriptedClip : public rt::Clip {
-public:
-    explicit ScriptedClip(const ScriptedRow& row) : row_(row) {}
-    void constructed() override;
-    const ScriptedRow& row() const { return row_; }
-
-private:
-    void run_step(const Step& s);
-    void perform(const Action& a);
-
-    const ScriptedRow& row_;
-};
-
-// Registers a ScriptedClip under each row's class name. The rows must
+// Registers a scene clip under each row's class name. The rows must
 // outlive the registry (static tables).
 void register_rows(rt::ClassRegistry& classes, const std::vector<ScriptedRow>& rows);
 
