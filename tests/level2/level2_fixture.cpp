@@ -6,6 +6,7 @@
 #include "app/script_player.h"
 #include "levels/level2/register.h"
 #include "shell/mainclass.h"
+#include "tests/common/level_fixture.h"
 
 namespace level2_test {
 
@@ -30,11 +31,7 @@ void Level2Test::TearDown() {
     quorvel::set_random_source(saved_source_);
 }
 
-::testing::AssertionResult Level2Test::play(const std::string& script) {
-    std::ostringstream out, err;
-    if (app::run_script_text(*game, script, out, err) == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << err.str();
-}
+::testing::AssertionResult Level2Test::play(const std::string& script) { return level_test::play_script(*game, script); }
 
 std::string Level2Test::play_output(const std::string& script) {
     std::ostringstream out, err;
@@ -53,9 +50,7 @@ std::vector<int> Level2Test::held_items() {
     return out;
 }
 
-int Level2Test::interstitials() {
-    return static_cast<int>(game->services().log.matching("adverts interstitial_ready").size());
-}
+int Level2Test::interstitials() { return level_test::interstitials(*game); }
 
 void Level2Test::give(std::initializer_list<int> items) {
     for (int n : items) {

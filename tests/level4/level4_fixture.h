@@ -18,6 +18,7 @@
 #include "levels/level4/level4.h"
 #include "levels/level4/register.h"
 #include "shell/mainclass.h"
+#include "tests/common/level_fixture.h"
 
 namespace level4_test {
 
@@ -74,7 +75,7 @@ protected:
         return out;
     }
     rt::Clip& item(int n) { return level().item(n); }
-    int interstitials() { return static_cast<int>(game->services().log.matching("adverts interstitial_ready").size()); }
+    int interstitials() { return level_test::interstitials(*game); }
 
     std::unique_ptr<app::Game> game;
     std::string log;  // what the recording services printed
