@@ -1,12 +1,10 @@
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +14,7 @@
 #include "runtime/runtime.h"
 #include "shell/mainclass.h"
 #include "shell/register.h"
+#include "tests/common/temp_dir.h"
 
 namespace shell_test {
 
@@ -61,21 +60,11 @@ inline void register_stand_in_levels(rt::ClassRegistry& classes) {
 }
 
 // A folder for a file-backed progress store, removed at the end.
-class TempDir {
+class TempDir : public test_support::TempDir {
 public:
-    TempDir() {
-        static std::atomic<int> serial{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("shell_tests_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
+    TempDir() : test_support::TempDir("shell_tests") {}
     // Writes the progress store's file as the app would find it at start.
-    void write_store(const nlohmann::json& values) const { std::ofstream(path_ / "Plovrin.json") << values.dump(); }
-
-private:
-    std::filesystem::path path_;
+    void write_store(const nlohmann::json& values) const { std::ofstream(path() / "Plovrin.json") << values.dump(); }
 };
 
 inline app::GameOptions options_for(const std::filesystem::path& data_dir) {
