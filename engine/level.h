@@ -38,7 +38,8 @@
 //        removal_rules   freefun1..3 (rule.hook = 1..3) or level 3's
 //                        moveinventory table (rule.hook = 0);
 //        on_start        extra steps of every start-routine run (level 4's tilt);
-//   4. registers its scene clip classes and its mini-puzzles (mini_puzzle.h:
+//   4. registers its scene clip classes (most as engine::SceneRow tables,
+//      scene_clip.h) and its mini-puzzles (mini_puzzle.h:
 //      register_puzzle with the goal, or a MiniPuzzle subclass for a
 //      deviation); its end clip is an engine::EndClip (end_clip.h) or any
 //      clip whose frame script calls level_end_sequence(*clip); level 3 calls
