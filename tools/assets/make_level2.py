@@ -3,10 +3,11 @@
 inventory bar and examine panels, with placeholder art whose captions tell a
 player what each thing is and what the locks want.
 
-Run from anywhere: python3 levels/level2/make_level2_json.py
+usage: python3 tools/assets/make_level2.py [OUT]   (OUT defaults to assets/level2.json)
 """
 import json
 import os
+import sys
 
 W, H = 1280, 720
 OBJ_W, PIC_H, CTRL_H = 118, 72, 32
@@ -492,7 +493,7 @@ def main():
     containers()
     inventory()
     level_timeline()
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "level2.json")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "level2.json")
     with open(os.path.normpath(out), "w") as f:
         json.dump({"symbols": symbols}, f, indent=1)
         f.write("\n")

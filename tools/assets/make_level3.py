@@ -4,10 +4,11 @@ objects, scene clips, puzzles, inventory bar and examine panels, with
 placeholder art whose captions tell a player what each thing is and what the
 locks want.
 
-Run from anywhere: python3 levels/level3/make_level3_json.py
+usage: python3 tools/assets/make_level3.py [OUT]   (OUT defaults to assets/level3.json)
 """
 import json
 import os
+import sys
 
 S = {}
 
@@ -554,7 +555,7 @@ sym("level3", frames=38, labels=LABELS,
     pictures=[pic("", 1280, 600, SCENE_COLORS.get(f, BG), frames=f) for f in range(1, 39)],
     children=level_children)
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "level3.json")
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "level3.json")
 with open(os.path.normpath(OUT), "w") as out:
     out.write('{\n  "symbols": {\n')
     names = list(S)
