@@ -180,7 +180,7 @@ sym("Symbol18_485", 15, per_frame([pum_caps[f] for f in range(1, 16)], 0, 0, CW,
 sym("level1.panel1", pictures=[PANEL_BG], children=[child("pum", "Symbol18_485", CONTENT_X, CONTENT_Y), close_button(1)])
 
 # Panel 2: the sewing tin (Symbol1copy_490), six clasps then the funnel.
-tin_caps = ["sewing tin: clasp %d of 6 shut" % k for k in range(1, 7)] + ["sewing tin (open)"]
+tin_caps = ["sewing tin: %d of 6 clasps open" % k for k in range(0, 6)] + ["sewing tin (open)"]
 tin_kids = [child("zs%d" % (9 + k), button("level1.tin.zs%d" % (9 + k), "open clasp %d" % k), BX, BY, k)
             for k in range(1, 7)]
 tin_kids.append(child("thing14", pickup(14), BX + 40, BY, 7))
@@ -248,7 +248,7 @@ sym("level1.view.lock", children=[child("lo", "level1.view.lockbox", 0, 0)])
 
 # The pumpkin that sol3 opens: the piece holder cbvbcvb_345 (piece 18) stands in the level;
 # dgfgd_354 (piece 21) is the other holder of the library, placed nowhere.
-pk_caps = ["pumpkin (gear lock)", "pumpkin (open)"]
+pk_caps = ["pumpkin (needs 3 gears)", "pumpkin (open)"]
 two_state("cbvbcvb_345", 320, 240, pk_caps, [child("thing18", piece(18), 108, 130, 2)], "#d07020")
 two_state("dgfgd_354", 320, 240, pk_caps, [child("thing21", piece(21), 108, 130, 2)], "#d07020")
 two_state("level1.view.pumpkin", 130, 90, pk_caps, [child("thing18", token(18, True), 12, 50, 2)], "#d07020")
@@ -262,14 +262,14 @@ two_state("ghgh_311", 340, 220, c4_caps, [
 two_state("awrfey_509", 140, 90, c4_caps, [child("thing2", token(2), 8, 50, 2)], "#a0a0c0")
 
 # cup2: the glass dome over the cup game sol4.
-dome_caps = ["glass dome (closed)", "glass dome (lifted): three cups"]
+dome_caps = ["glass dome (closed)", "dome lifted: tap the cups"]
 cup_caps = ["cup (upside down)", "cup (empty)", "cup: a corn cob!", "cup (nothing left)"]
 sym("dd_51", 4, per_frame(cup_caps, 0, 0, 150, 100, "#6080a0"), [child("thing22", piece(22), 23, 60, 3)])
 sym("sol4", children=[child("m%d" % k, "dd_51", (k - 1) * 170, 0) for k in range(1, 4)])
 sym("level1.cup2.glass", pictures=[pic(0, 0, 500, 30, "#c0e0f0", "glass dome (lifted)")])
 two_state("DFFDG_535", 540, 260, dome_caps, [
     child("zs8", button("level1.cup2.zs8", "lift the dome"), 170, 190, 1),
-    child("toypuz", "sol4", 20, 110, 2),
+    child("toypuz", "sol4", 20, 150, 2),
     child("glass", "level1.cup2.glass", 20, 50, 2),
 ], "#7090b0")
 sym("level1.view.cup", 4, per_frame(["cup", "cup (empty)", "cup (corn cob)", "cup (taken)"], 0, 0, 44, 36, "#6080a0"))
@@ -277,7 +277,7 @@ two_state("DFFDG_421", 150, 90, dome_caps,
           [child("m%d" % k, "level1.view.cup", 4 + (k - 1) * 48, 48, 2) for k in range(1, 4)], "#7090b0")
 
 # box: opened in six latch steps (item 12).
-box_caps = ["box: latch %d of 6 shut" % k for k in range(1, 7)] + ["box (open)"]
+box_caps = ["box: %d of 6 latches open" % k for k in range(0, 6)] + ["box (open)"]
 box_kids = [child("zs%d" % k, button("level1.box.zs%d" % k, "open latch %d" % k), 80, 170, k) for k in range(1, 7)]
 box_kids.append(child("thing12", pickup(12), 118, 170, 7))
 two_state("bnbvn_347", 360, 240, box_caps, box_kids)
@@ -295,7 +295,7 @@ can4_caps = ["can 4 (lid stuck)", "can 4 (lid coming off)", "can 4 (lid coming o
              "can 4 (filling)", "can 4 (filled)"]
 sym("vbvbn_316", 6, per_frame(can4_caps, 0, 0, 150, 150, "#909090"), [
     child("hitstobj9", target(9, "pour into can 4", 150, 40), 0, 110, 1),
-    child("thing19", pickup(19), 13, 40, 4),
+    child("thing19", pickup(19), 13, 8, 4),
     child("hitstobj18", target(18, "fill can 4", 150, 40), 0, 110, 4),
 ])
 sym("level1.view.can4", 6, per_frame(can4_caps, 0, 0, 60, 44, "#909090"), [child("thing19", token(19), -2, 22, 4)])
@@ -318,11 +318,11 @@ sym("DFGDFGcopy_541", 4, per_frame(lock_caps, 0, 0, 520, 120, "#707070"),
 
 # The drum (target 2, piece 20).
 dr_caps = ["drum (beat it)"] + ["drumming..."] * 6 + ["drum (a corn cob fell out)"]
-sym("Symbol16copy_350", 8, per_frame(dr_caps, 0, 0, 320, 240, "#a04040"), [
+sym("Symbol16copy_350", 8, per_frame(dr_caps, 0, 0, 320, 240, "#7a5a90"), [
     child("hitstobj2", target(2, "the drum skin"), 50, 180, 1),
     child("thing20", piece(20), 108, 180, 8),
 ])
-sym("level1.view.drumps", 8, per_frame(dr_caps, 0, 0, 130, 90, "#a04040"), [child("thing20", token(20, True), 12, 50, 8)])
+sym("level1.view.drumps", 8, per_frame(dr_caps, 0, 0, 130, 90, "#7a5a90"), [child("thing20", token(20, True), 12, 50, 8)])
 
 # The cake (target 1, piece 19).
 cake_caps = ["cake (cut it)"] + ["cutting the cake..."] * 7 + ["cake (cut: a corn cob inside)"]
@@ -333,7 +333,7 @@ sym("bnbvn_519", 9, per_frame(cake_caps, 0, 0, 340, 240, "#e0a0b0"), [
 sym("bnbvncopy_428", 9, per_frame(cake_caps, 0, 0, 130, 90, "#e0a0b0"), [child("thing19", token(19, True), 12, 50, 9)])
 
 # The flower (pick-up 11 on frame 1, target 11, piece 24).
-fl_caps = {1: "flower pot with a bunch of flowers", 2: "flower pot (dry: water it 3 times)",
+fl_caps = {1: "flower pot with a bunch of flowers", 2: "dry pot: jug, plant food, watering can",
            3: "watering...", 4: "watering...", 5: "watering...", 11: "blooming...", 12: "blooming...",
            13: "the flower blooms"}
 fl_caps = [fl_caps.get(f, "flower pot") for f in range(1, 14)]
@@ -355,7 +355,7 @@ for k, cls in SWITCH_CLASS.items():
 sym("level1.pump", pictures=[pic(0, 0, 420, 200, "#607080", "water pump")], children=
     [child("s%d" % k, SWITCH_CLASS[k], 10 + (k - 1) * 135, 20) for k in range(1, 4)] +
     [child("thing15", pickup(15), 148, 140)])
-sym("level1.pump.switches", pictures=[pic(0, 0, 420, 110, "#607080", "pump switch panel")], children=
+sym("level1.pump.switches", pictures=[pic(0, 96, 420, 30, "#607080", "pump switch panel")], children=
     [child("s%d" % k, SWITCH_CLASS[k], 10 + (k - 1) * 135, 20) for k in range(1, 4)])
 
 # The exit door: the holder "fdoor" with the end clip "fd".
@@ -372,8 +372,10 @@ ROMAN = {1: "I", 2: "II", 3: "III"}
 
 
 def pot_children(control, small=False):
-    step_x, step_y, top = (44, 32, 6) if small else (58, 40, 30)
-    kids = [child("f%d" % n, "level1.flower%d" % n, 8 + (n - 1) % 3 * step_x, top + (n - 1) // 3 * step_y)
+    step_x, step_y, top = (44, 30, 2) if small else (58, 32, 20)
+    # the third row skips the middle band where the pot's caption stands
+    kids = [child("f%d" % n, "level1.flower%d" % n, 8 + (n - 1) % 3 * step_x,
+                  top + (n - 1) // 3 * step_y + (14 if small and n > 6 else 0))
             for n in range(1, 10)]
     if control:
         kids.append(child("ff%d" % control, button("level1.pot.ff%d" % control, "put in pot " + ROMAN[control], 176, 40), 4, 160))
@@ -385,13 +387,14 @@ def pot_children(control, small=False):
 
 
 def pot(name, k, control):
-    return sym(name, pictures=[pic(0, 0, 184, 250, "#a07050", "pot " + ROMAN[k])], children=pot_children(control))
+    caption = "pot " + ROMAN[k] if k else "the settled pot"
+    return sym(name, pictures=[pic(0, 0, 184, 250, "#a07050", caption)], children=pot_children(control))
 
 
 pot("level1.pot1", 1, 1)
 pot("a4ry_46", 2, 2)
 pot("level1.pot3", 3, 3)
-pot("wrey_546", 1, 0)
+pot("wrey_546", 0, 0)
 for k in (1, 2, 3):
     sym("level1.view.pot%d" % k, pictures=[pic(0, 0, 144, 130, "#a07050", "pot " + ROMAN[k])],
         children=pot_children(0, small=True))
@@ -408,7 +411,7 @@ def dial_symbol(name, states, caption, w=70, h=70, labels=None):
 
 LETTERS = [chr(ord("A") + i) for i in range(26)]
 sol1_kids = [child("s%d" % k, dial_symbol("level1.sol1.s%d" % k, 4, "%s"), 20 + (k - 1) * 90, 60) for k in range(1, 9)]
-sym("sol1", pictures=[pic(0, 0, 740, 190, "#404850", "cupboard lock: eight dials")], children=sol1_kids)
+sym("sol1", pictures=[pic(0, 0, 740, 50, "#404850", "cupboard lock: tap a dial to turn it")], children=sol1_kids)
 
 m_states = {1: 3, 2: 2, 3: 2, 4: 2, 5: 2, 6: 3}
 puc_kids = []
@@ -419,15 +422,15 @@ for k in range(1, 7):
     else:
         sym(name, 2, per_frame(["switch %d: down" % k, "switch %d: up" % k], 0, 0, 100, 90, PART))
     puc_kids.append(child("m%d" % k, name, 20 + (k - 1) * 115, 60))
-sym("sol2", pictures=[pic(0, 0, 720, 180, "#404850", "chest levers and switches")], children=puc_kids)
+sym("sol2", pictures=[pic(0, 0, 720, 50, "#404850", "chest levers and switches: tap one to move it")], children=puc_kids)
 
-sym("sol3", pictures=[pic(0, 0, 400, 180, "#404850", "pumpkin gear lock")], children=[
+sym("sol3", pictures=[pic(0, 0, 400, 50, "#404850", "gear lock: needs the red, green and blue gears")], children=[
     child("l%d" % k, dial_symbol("level1.sol3.l%d" % k, 4, "gear %s"), 30 + (k - 1) * 125, 60, None) for k in range(1, 4)])
 
-sym("sol5", pictures=[pic(0, 0, 600, 170, "#404850", "letter lock")], children=[
+sym("sol5", pictures=[pic(0, 0, 600, 50, "#404850", "letter lock: tap a letter to turn it")], children=[
     child("a%d" % k, dial_symbol("level1.sol5.a%d" % k, 26, "%s", labels=LETTERS), 25 + (k - 1) * 95, 60) for k in range(1, 7)])
 
-sym("sol7", pictures=[pic(0, 0, 600, 170, "#404850", "door code wheels")], children=[
+sym("sol7", pictures=[pic(0, 0, 600, 50, "#404850", "door code wheels: tap a wheel to turn it")], children=[
     child("s%d" % k, dial_symbol("level1.sol7.s%d" % k, 8, "%s"), 25 + (k - 1) * 95, 60) for k in range(1, 7)])
 
 
@@ -435,7 +438,7 @@ sym("sol7", pictures=[pic(0, 0, 600, 170, "#404850", "door code wheels")], child
 for k in range(1, 4):
     sym("level1.view.switch%d" % k, 2, [pic(0, 0, 90, 44, PART, "switch %d (off)" % k, 1),
                                       pic(0, 0, 90, 44, "#40a040", "switch %d (on)" % k, 2)])
-sym("level1.view.pump", pictures=[pic(0, 0, 290, 100, "#607080", "water pump")], children=
+sym("level1.view.pump", pictures=[pic(0, 0, 290, 100, "#607080", "")], children=
     [child("s%d" % k, "level1.view.switch%d" % k, 6 + (k - 1) * 95, 4) for k in range(1, 4)] +
     [child("thing15", token(15), 6, 60)])
 
@@ -447,10 +450,13 @@ SCENES = [
     ("zoom20", "Sideboard"), ("zoom22", "Pantry"), ("zoom24", "Pumpkin lock"), ("zoom25", "Pumpkin"),
     ("zoom26", "Glass dome"), ("zoom28", "Lock box"), ("zoom29", "Armchair"), ("zoom31", "Door code"),
     ("zoom32", "Exit door"), ("zoom27", "Padlock"), ("zoom33", "Rug"), ("zoom34", "Fruit basket"),
-    ("zoom35", "Pot I up close"),
+    ("zoom35", "Settled pot up close"),
 ]
 F = {label: i + 1 for i, (label, _) in enumerate(SCENES)}
-backdrops = [pic(0, 0, 1280, 600, "#2a3440" if label == "bg1" else "#33302a", title, F[label])
+# A picture's caption stands at its centre: each backdrop reaches past the stage's top so that
+# its title lands in free space (the hub's between the rows, a close-up's between Back and Options).
+backdrops = [pic(0, -28, 1280, 628, "#2a3440", title, F[label]) if label == "bg1" else
+             pic(0, -520, 1280, 1120, "#33302a", title, F[label])
              for label, title in SCENES]
 L = []  # the level's placements, bottom first
 
@@ -527,7 +533,7 @@ for k in (1, 2, 3):
     on("zoom6", "hitstobj%d" % (20 + k), target(20 + k, "plant in pot " + ROMAN[k], 184, 44), 340 + (k - 1) * 208, 100)
 for k in (1, 2, 3):
     zoom_button("zoom6", 10 + k, 312 + (k - 1) * 208, 380, "look into pot " + ROMAN[k])
-note("zoom6", "switches", 360, 480, "the pots settle only while all three pump switches are on")
+note("zoom6", "switches", 240, 480, "tap a flower, then a pot's button; pots settle only while all 3 pump switches are on", 800)
 
 on("zoom9", "cake", "bnbvn_519", 470, 130)
 on("zoom10", "box", "bnbvn_347", 460, 130)
