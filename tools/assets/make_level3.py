@@ -145,7 +145,7 @@ hotspot("level3.match_hit1", "slide the matchbox")
 staged("bghfdgdf_954", ["matchbox (closed)", "matchbox (ajar)", "matchbox (sliding...)",
                         "matchbox (sliding...)", "matchbox (open)"], 600, 300, "#e0d0b0",
        [ch("match_hit1", "level3.match_hit1", 180, 320), ch("stobj18", "level3.stobj18", 225, 190, frames=5)])
-one("PATTERN:  X O X  /  O X O  /  X O X", 600, 300, "#f0e6c8", "level3.panel4.card")
+one("PATTERN, top row to bottom row:  X O X  /  O X O  /  X O X", 600, 300, "#f0e6c8", "level3.panel4.card")
 PANEL_CONTENT = {
     1: ("stage", ORDER_PANELS[1][1]), 2: ("book", "dfyertgyu_951"), 3: ("matchbox", "bghfdgdf_954"),
     4: ("card", "level3.panel4.card"), 5: ("stage", ORDER_PANELS[5][1]), 6: ("stage", ORDER_PANELS[6][1]),
@@ -164,15 +164,15 @@ for p in range(1, 8):
 # --- shared scene objects ------------------------------------------------------------------
 LETTERS = "THANKS"
 for k in range(1, 7):
-    staged("level3.view.candle%d" % k, ["candle %d" % k] + ["lighting"] * 4 + ["lit: %s" % LETTERS[k - 1]],
+    staged("level3.view.candle%d" % k, ["unlit"] + ["..."] * 4 + ["lit: %s" % LETTERS[k - 1]],
            40, 110, "#d8c8a0")
 for k in range(1, 4):
-    staged("level3.doll%d" % k, ["doll %d (no drum)" % k, "doll %d with a drum" % k], 90, 130, "#9a6a8a")
+    staged("level3.doll%d" % k, ["doll %d (no drum)" % k, "doll %d (drum)" % k], 90, 130, "#9a6a8a")
 staged("level3.draw2", ["drawer 2 (stuck)", "drawer 2 (open)"], 100, 60, OBJ)
-staged("level3.draw3", ["drawer 3 (shut)", "drawer 3 (open, empty)"], 100, 60, OBJ)
+staged("level3.draw3", ["drawer 3 (shut)", "drawer 3 (empty)"], 100, 60, OBJ)
 staged("level3.view.bowl", ["bowl (empty)", "bowl (corn in it)"], 160, 90, "#a0522d")
 for j in range(1, 7):
-    staged("level3.view.flower%d" % j, ["flower %d" % j, "flower %d (half open)" % j, "flower %d IN BLOOM" % j],
+    staged("level3.view.flower%d" % j, ["bud", "half", "BLOOM"],
            44, 44, "#4a8a4a")
     hs = one("tap flower %d" % j, 100, 40, SPOT, "level3.flower.hit%d" % j)
     cls = ["vbxxzv_1016", "bhvjnvgcopy2_1018", "cvzfs_1020", "nmvghn_1021", "nvcxnbxcfb_1022", "nbncxfgb_1023"][j - 1]
@@ -188,7 +188,7 @@ for k in range(1, 7):
            52, 130, "#6a8aa0",
            [ch("flo_bot", "level3.view.flower%d" % j, 4, 80, frames=j + 1) for j in range(1, 7)])
 for i in range(1, 7):
-    staged("level3.view.peg%d" % i, ["peg %d" % i, "peg %d" % i, "peg %d SET" % i], 44, 24, "#7a6a50")
+    staged("level3.view.peg%d" % i, ["peg %d" % i, "peg %d" % i, "%d SET" % i], 50, 24, "#7a6a50")
 
 # holders and their twins
 staged("xjkxzzaesdwstfg_965", ["drawer 1 (shut)", "drawer 1 (open)"], 360, 200, OBJ,
@@ -199,9 +199,9 @@ staged("xcvdfgvd_967", ["drawer 2 (letter lock)", "drawer 2 (open)"], 360, 200, 
        [ch("stobj19", "level3.stobj19", 105, 125, frames=2)])
 staged("fgvfgcopy_1083", ["drawer 2 (letter lock)", "drawer 2 (open)"], 350, 200, OBJ,
        [ch("stobj19", "level3.mini.stobj19", 150, 140, frames=2)])
-staged("vfg_1002", ["bowl (empty)", "bowl: corn, a feather beside it"], 170, 150, "#a0522d",
+staged("vfg_1002", ["bowl (empty)", "bowl + feather"], 170, 150, "#a0522d",
        [ch("stobj16", "level3.stobj16", 10, 86, frames=2)])
-staged("vfg_873", ["bowl (empty)", "bowl: corn, a feather beside it"], 170, 120, "#a0522d",
+staged("vfg_873", ["bowl (empty)", "bowl + feather"], 170, 120, "#a0522d",
        [ch("stobj16", "level3.mini.stobj16", 60, 75, frames=2)])
 staged("vgt_990", ["drawer (shut)", "drawer (open)"], 150, 110, OBJ,
        [ch("dr2", "level3.dr2", 20, 66, frames=2)])
@@ -219,7 +219,7 @@ for i in range(1, 4):
     one("feather %d" % i, 40, 30, "#c87a2a", "level3.view.h%d" % i)
 staged("bgvfvb_851", ["turkey (3 feathers missing)", "turkey (all feathers)", "turkey: T U R K E Y"],
        170, 130, "#8b5a2b",
-       [ch("h%d" % i, "level3.view.h%d" % i, 10 + (i - 1) * 52, 95, alpha=0.3) for i in range(1, 4)]
+       [ch("h%d" % i, "level3.view.h%d" % i, 10 + (i - 1) * 52, 95, alpha=0.5) for i in range(1, 4)]
        + [ch("stobj20", "level3.mini.stobj20", 110, 5, frames=3)])
 hotspot("level3.word_hit1", "tap the turkey")
 hotspot("level3.word_hit", "look behind the turkey >")
@@ -270,7 +270,7 @@ hotspot("level3.spoonhit2", "take the spoon: mix >")
 staged("ffet_979", ["bowl (empty)", "bowl (corn in it)"], 400, 220, "#a0522d",
        [ch("stobj13", "level3.mini.stobj13", 175, 40, frames=2),
         ch("spoonhit2", "level3.spoonhit2", 80, 150, frames=2)])
-mixing = ["mixing bowl", "stirring (left)...", "stirring (left)...", "stirred left", "", "", "", "", "", "",
+mixing = ["mixing bowl", "stirring (left)...", "stirring (left)...", "stirred left"] + ["stirred left"] * 6 + [
           "stirring (right)...", "stirring (right)...", "stirred right", "mixed! a drum pops out"]
 staged("ghhfjbvhgf_984", mixing, 400, 260, "#a0522d", [ch("dr3", "level3.dr3", 145, 180, frames=14)])
 hotspot("level3.feathr_hit", "pull the handle")
@@ -278,7 +278,7 @@ staged("dsfsadg_1068", ["final door (locked)", "final door: key turned", "final 
                         "final door (open)"], 500, 380, "#3a2a1a",
        [ch("feathr_hit", "level3.feathr_hit", 130, 300, frames=[2, 4])])
 staged("level3.view.finaldoor", ["final door (locked)", "final door", "final door: key in", "final door (open)"],
-       140, 130, "#3a2a1a", [ch("stobj15", "level3.mini.stobj15", 5, 85)])
+       140, 130, "#3a2a1a", [ch("stobj15", "level3.mini.stobj15", -95, 10)])  # shown under the rug's link
 hotspot("level3.frhit1", "pull the drawer")
 staged("gvgbf_1043", ["dresser drawer (grid lock)", "dresser drawer (open)", "dresser drawer (pushed in)"],
        500, 250, OBJ,
@@ -301,12 +301,12 @@ for i, cls in enumerate(PEG_CLASSES, 1):
     staged(cls, ["peg %d: loose (tap)" % i, "peg %d: turning (tap)" % i, "peg %d: SET" % i], 140, 140, "#7a6a50")
 sym("puzzle3", pictures=[pic("", 920, 180, "#3a3228", x=-10, y=-20)],
     children=[ch("p%d" % i, PEG_CLASSES[i - 1], (i - 1) * 150, 0) for i in range(1, 7)])
-staged("level3.dial", ["-"] + [chr(ord("A") + f) for f in range(26)], 130, 150, "#d0c090")
+staged("level3.dial", ["- (tap)"] + [chr(ord("A") + f) for f in range(26)], 130, 150, "#d0c090")
 sym("puzzle4", pictures=[pic("", 960, 190, "#3a3228", x=-15, y=-20)],
     children=[ch("l%d" % i, "level3.dial", (i - 1) * 155, 0) for i in range(1, 7)])
 sym("puzzle6", pictures=[pic("", 960, 190, "#3a3228", x=-15, y=-20)],
     children=[ch("ll%d" % i, "level3.dial", (i - 1) * 155, 0) for i in range(1, 7)])
-staged("level3.cell", [".", "X", "O"], 120, 120, "#d0c090")
+staged("level3.cell", ["(tap)", "X", "O"], 120, 120, "#d0c090")
 sym("puzzle5", pictures=[pic("", 400, 400, "#3a3228", x=-15, y=-15)],
     children=[ch("f%d" % i, "level3.cell", ((i - 1) % 3) * 125, ((i - 1) // 3) * 125) for i in range(1, 10)])
 
@@ -334,10 +334,10 @@ NOTES = {
     16: "Plant the six seeds. Once the pegs are set, make the flowers bloom in seed order 1 to 6 (two taps each).",
     17: "Each doll wants a drum. Bring all three drums first.",
     21: "Light all six candles with a match; the lit candles spell a word.",
-    22: "Six letters open drawer 2. The lock stays shut while a candle is unlit.",
-    24: "Set the grid as the pattern card shows (read the card first).",
+    22: "Tap a dial to turn it (A to Z). The word of the six lit candles opens drawer 2.",
+    24: "Tap a square to turn it: X, then O. Set the grid as the pattern card shows.",
     26: "Put the three feathers on the turkey's spots.",
-    34: "Six letters open the key door: the word on the turkey's tail.",
+    34: "Tap a dial to turn it (A to Z). The word on the turkey's tail opens the key door.",
 }
 
 level_children = []
@@ -509,7 +509,7 @@ view_bottles(26, 30, 330)
 on(26, "obj_MC", "Symbol42_1059", 400, 70)
 for i in range(1, 4):
     spot(26, "h%d" % i, "feather %d spot" % i, 420 + (i - 1) * 140, 420, 120, 56, TARGET)
-    level_children[-1]["alpha"] = 0.35
+    level_children[-1]["alpha"] = 0.6
 on(26, "keydoor", "gfjnghfk_801", 870, 70)
 on(26, "bow_mc", "vfg_1002", 870, 210)
 on(26, "draw1", "vbgt_825", 1060, 210)
