@@ -69,15 +69,15 @@ def frame_pictures(captions, color, w=OBJ_W, h=PIC_H):
 # --- scene clip classes ----------------------------------------------------------
 
 def snow_pile(cls, armed):
-    hint = "snow pile (sweep it away?)" if armed else "snow pile"
+    hint = "snow pile (sweep?)" if armed else "snow pile"
     add(cls, {"frames": 7,
               "pictures": frame_pictures([(1, hint), ([2, 6], "sweeping..."), (7, "snow swept away")], "#d8e4ee"),
-              "children": [child("hitstobj2", target_sym(2, "use an item on the snow"), 0, SLOT_A, 1),
+              "children": [child("hitstobj2", target_sym(2, "use item: snow"), 0, SLOT_A, 1),
                            child("thing16", pickup_sym(16, "take: small key"), 0, SLOT_A, 7)]})
 
 
 def bin_clip(cls, with_button):
-    kids = [child("hitstobj3", target_sym(3, "use an item on its lock"), 0, SLOT_A, 1),
+    kids = [child("hitstobj3", target_sym(3, "use item: lock"), 0, SLOT_A, 1),
             child("thing11", pickup_sym(11, "take: gear"), 0, SLOT_A, 8)]
     if with_button:
         kids.append(child("zss181", button_sym("dusbin", "zss181", "look inside >"), 0, SLOT_B, 8))
@@ -93,52 +93,52 @@ def scene_clips():
     bin_clip("Symbol11copy2_284", False)
 
     add("Symbol1copy10_139", {"frames": 7, "pictures": frame_pictures(
-        [(1, "snowman, its hat frozen on"), ([2, 5], "knocking the hat off..."),
-         (6, "hat off: a broom inside"), (7, "snowman without its hat")], "#e8eef4"),
-        "children": [child("hitstobj1", target_sym(1, "use an item on the hat"), 0, SLOT_A, 1),
+        [(1, "snowman: hat frozen"), ([2, 5], "hat coming off..."),
+         (6, "hat off: a broom"), (7, "snowman, no hat")], "#e8eef4"),
+        "children": [child("hitstobj1", target_sym(1, "use item: hat"), 0, SLOT_A, 1),
                      child("thing15", pickup_sym(15, "take: broom"), 0, SLOT_A, 6)]})
 
     add("Symbol13_156", {"frames": 5, "pictures": frame_pictures(
-        [(1, "bed, jammed against the exit"), ([2, 4], "knocking the bed loose..."), (5, "bed moved aside")],
+        [(1, "bed blocks the exit"), ([2, 4], "moving the bed..."), (5, "bed moved aside")],
         "#8a6a8a"),
-        "children": [child("hitstobj11", target_sym(11, "use an item on the bed"), 0, SLOT_A, 1),
+        "children": [child("hitstobj11", target_sym(11, "use item: bed"), 0, SLOT_A, 1),
                      child("zss18", button_sym("bed", "zss18", "look under the bed >"), 0, SLOT_A, 5)]})
 
     add("BNBVNN_136", {"frames": 5, "pictures": frame_pictures(
-        [(1, "cuckoo clock, a gear missing"), ([2, 3], "the clock ticks..."), (4, "cuckoo!"),
-         (5, "clock open: a note inside")], "#a07040"),
-        "children": [child("hitstobj4", target_sym(4, "use an item on the clock"), 0, SLOT_A, 1),
+        [(1, "clock: gear missing"), ([2, 3], "the clock ticks..."), (4, "cuckoo!"),
+         (5, "clock open: a note")], "#a07040"),
+        "children": [child("hitstobj4", target_sym(4, "use item: clock"), 0, SLOT_A, 1),
                      child("thing13", pickup_sym(13, "take: note"), 0, SLOT_A, 5)]})
 
     add("Symbol24_282", {"frames": 4, "pictures": frame_pictures(
         [(1, "EXIT door (locked)"), ([2, 3], "the door opens..."), (4, "the door is open!")], "#704020"),
-        "children": [child("hitstobj13", target_sym(13, "use the key (bed out of the way)"), 0, SLOT_A, 1)]})
+        "children": [child("hitstobj13", target_sym(13, "use the door key"), 0, SLOT_A, 1)]})
 
     add("_35wt34ed7_276", {"frames": 4, "pictures": frame_pictures(
         [(1, "lamp without a bulb"), ([2, 3], "the lamp lights up..."), (4, "the lamp is lit")], "#c0b070"),
-        "children": [child("hitstobj10", target_sym(10, "use an item on the lamp"), 0, SLOT_A, 1)]})
+        "children": [child("hitstobj10", target_sym(10, "use item: lamp"), 0, SLOT_A, 1)]})
 
     # The tile-board socket; with the board in, its frame 2 holds the tile puzzle.
     add("fssdyh_269", {"frames": 2, "pictures": [
-        pic("socket for a tile board", "#505860", OBJ_W, PIC_H, frames=1),
+        pic("tile board socket", "#505860", OBJ_W, PIC_H, frames=1),
         pic("", "#505860", 300, 300, frames=2)],
-        "children": [child("hitstobj5", target_sym(5, "use an item on the socket"), 0, SLOT_A, 1),
+        "children": [child("hitstobj5", target_sym(5, "use item: socket"), 0, SLOT_A, 1),
                      child("soll2", "soll2", 10, 10, 2)]})
 
     for cls, armed in (("Symbol1copy11_109", True), ("stegr_253", False)):
         add(cls, {"frames": 3, "pictures": frame_pictures(
-            [(1, "present box (closed)"), (2, "present box open"), (3, "present box (empty)")], "#c04050"),
+            [(1, "present (closed)"), (2, "present (open)"), (3, "present (empty)")], "#c04050"),
             "children": [child("zs12", button_sym("box", "zs12", "open the box"), 0, SLOT_A, 1),
                          child("thing9", pickup_sym(9, "take: tile board"), 0, SLOT_A, 2)]})
 
     add("Symbol3copy4_78", {"frames": 2, "pictures": frame_pictures(
-        [(1, "cupboard drawer (shut)"), (2, "cupboard drawer open")], "#8a5a30"),
+        [(1, "drawer (shut)"), (2, "drawer (open)")], "#8a5a30"),
         "children": [child("zs1", button_sym("cr", "zs1", "pull the drawer"), 0, SLOT_A, 1),
                      child("thing5", pickup_sym(5, "take: gold ornament"), 0, SLOT_A, 2)]})
 
     add("Symbol1copy8_107", {"frames": 7, "pictures": frame_pictures(
         [(1, "calendar: JAN"), ([2, 3], "turning pages..."), (4, "calendar: JUN"), ([5, 6], "turning pages..."),
-         (7, "calendar: NOV 26 is circled")], "#f0f0e0"),
+         (7, "NOV 26 circled")], "#f0f0e0"),
         "children": [child("zs13", button_sym("cal", "zs13", "turn the pages"), 0, SLOT_A, 1),
                      child("zs14", button_sym("cal", "zs14", "turn more pages"), 0, SLOT_A, 4)]})
 
@@ -150,16 +150,16 @@ def scene_clips():
     add("Symbol9_142", {"frames": 6, "pictures": frame_pictures([(i + 1, c) for i, c in enumerate(apples)], "#c06030"),
                         "children": kids})
 
-    wood_frames = [(1, "advent box (lid shut)"), (2, "lid open: an empty candle holder"),
-                   (3, "candle 1 placed, not lit"), (4, "lighting candle 1..."),
-                   (5, "candle 1 burns; a second door"), (6, "second holder empty"),
-                   (7, "candle 2 placed, not lit"), (8, "lighting candle 2..."),
-                   (9, "both burn; carved inside: HAPPY"), (10, "drawer open; carved inside: HAPPY")]
+    wood_frames = [(1, "advent box (shut)"), (2, "holder: no candle"),
+                   (3, "candle 1 (unlit)"), (4, "lighting 1..."),
+                   (5, "1 lit; a 2nd door"), (6, "2nd holder empty"),
+                   (7, "candle 2 (unlit)"), (8, "lighting 2..."),
+                   (9, "carved: HAPPY"), (10, "open: HAPPY")]
     for cls, with_link in (("Symbol12_148", True), ("awr4edu_287", False)):
         kids = [child("zs15", button_sym("wood", "zs15", "open the lid"), 0, SLOT_A, 1),
-                child("hitstobj6", target_sym(6, "place the candles (both)"), 0, SLOT_A, 2),
+                child("hitstobj6", target_sym(6, "place both candles"), 0, SLOT_A, 2),
                 child("hitstobj7", target_sym(7, "light candle 1"), 0, SLOT_A, 3),
-                child("zs16", button_sym("wood", "zs16", "open the second door"), 0, SLOT_A, 5),
+                child("zs16", button_sym("wood", "zs16", "open 2nd door"), 0, SLOT_A, 5),
                 child("hitstobj8", target_sym(8, "place a candle"), 0, SLOT_A, 6),
                 child("hitstobj9", target_sym(9, "light candle 2"), 0, SLOT_A, 7),
                 child("zs151", button_sym("wood", "zs151", "open the drawer"), 0, SLOT_A, 9),
@@ -172,28 +172,28 @@ def scene_clips():
                         "children": [child("thing3", pickup_sym(3, "take: red ornament"), 0, SLOT_A, 1)]})
 
     add("DFGDFG_113", {"frames": 5, "pictures": frame_pictures(
-        [(1, "glass jar (dark, locked)"), ([2, 3], "glass jar"), (4, "glass jar, lit by the lamp"),
-         (5, "glass jar open: a letter")], "#90c0d0"),
+        [(1, "jar (dark, locked)"), ([2, 3], "glass jar"), (4, "jar lit by lamp"),
+         (5, "jar open: a letter")], "#90c0d0"),
         "children": [child("thing1", pickup_sym(1, "take: letter"), 0, SLOT_A, 5)]})
 
     add("level2.wd.puzz", {"frames": 2, "pictures": frame_pictures(
-        [(1, "board socket: empty"), (2, "board socket: tile board in")], "#505860", OBJ_W, CTRL_H)})
+        [(1, "board socket: empty"), (2, "tile board in")], "#505860", OBJ_W, CTRL_H)})
     add("Symbol2copy5_208", {"frames": 2, "pictures": frame_pictures(
         [(1, "cabinet door (shut)"), (2, "cabinet door open")], "#6a4a2a"),
         "children": [child("puzz", "level2.wd.puzz", 0, SLOT_A, 1),
                      child("thing14", pickup_sym(14, "take: note"), 0, SLOT_A, 2)]})
 
     add("Symbol5_92", {"frames": 2, "pictures": frame_pictures(
-        [(1, "left compartment (locked)"), (2, "left compartment open")], "#5a3a20"),
+        [(1, "left (locked)"), (2, "left (open)")], "#5a3a20"),
         "children": [child("thing10", pickup_sym(10, "take: hammer"), 0, SLOT_A, 2)]})
     add("Symbol6_83", {"frames": 2, "pictures": frame_pictures(
-        [(1, "right compartment (locked)"), (2, "right compartment open")], "#5a3a20"),
+        [(1, "right (locked)"), (2, "right (open)")], "#5a3a20"),
         "children": [child("thing2", pickup_sym(2, "take: gift box"), 0, SLOT_A, 2)]})
 
     add("level2.board.digit", {"frames": 6, "pictures": [pic(str(n), "#fff8e0", 36, CTRL_H, frames=n)
                                                         for n in range(1, 7)]})
     add("Symbol4_81", {"frames": 2, "pictures": frame_pictures(
-        [(1, "clue board (locked)"), (2, "clue board open; the code was:")], "#405040"),
+        [(1, "clue board (locked)"), (2, "open; code was:")], "#405040"),
         "children": [child("thing17", pickup_sym(17, "take: door key"), 0, SLOT_A, 2)] +
                     [child(f"n{i}", "level2.board.digit", (i - 1) * 41, SLOT_B, 2) for i in (1, 2, 3)]})
 
