@@ -131,7 +131,7 @@ clip("Symbol9_650", ["side-table drawer (closed)", "side-table drawer (open)", "
       place("thing10", "level4.pickup.thing10", 70, 80, 2)])
 clip("bnbvncopy2_643", ["candle box (closed)", "candle box (open): five candles"], 640, 220,
      [place("zs2", button("zs2", "open the candle box"), 200, 150, 1)]
-     + [place(f"thing{20 + i}", "level4.piece.candle", 15 + 125 * i, 90, 2) for i in range(5)])
+     + [place(f"thing{20 + i}", "level4.piece.candle", 15 + 125 * i, 150, 2) for i in range(5)])
 clip("Symbol6copy6_614", ["drawer 2 (closed)", "drawer 2 (open)"], 180, 200,
      [place("zs3", button("zs3", "open", 150), 15, 140, 1),
       place("thing6", "level4.pickup.thing6", 15, 90, 2)])
@@ -273,7 +273,7 @@ OBJ = {
     6: {1: "toolbox", 2: "toolbox (1 latch open)", 3: "toolbox (2 latches open)", 4: "toolbox (3 latches open)",
         7: "toolbox (empty)"},
     7: {1: "parcel", 2: "parcel (unwrapped)", 3: "parcel (box open)", 4: "parcel (empty)"},
-    8: {1: "music box", 3: "music box (plays: 3, 3, 2 dings)"},
+    8: {1: "music box", 3: "music box: 3, 3, 2 dings"},
     9: {1: "folded letter", 2: "letter (half open)", 3: "letter (nearly open)", 4: "letter: green blue green"},
     10: {1: "wooden box", 2: "wooden box (latch open)", 4: "wooden box (empty)"},
     17: {1: "oil flask", 2: "oil flask (open)"},
@@ -390,7 +390,9 @@ LETTERS = [chr(ord("A") + i) for i in range(26)]
 sym("level4.solu1.wheel", frames=26, pictures=framed(LETTERS, 120, 120, "#304060"))
 sym("solu1", pictures=[pic("", 780, 240, "#203040")],
     children=[place("label", label("letter lock: press a wheel to turn it", 780, 40, "#203040"), 0, 20)] + [place(f"s{i + 1}", "level4.solu1.wheel", 30 + 150 * i, 90) for i in range(5)])
-sym("level4.solu2.wheel", frames=3, pictures=framed(["red", "green", "blue"], 150, 120, "#304060"))
+sym("level4.solu2.wheel", frames=3,
+    pictures=[pic(c, 150, 120, color, frames=i + 1)
+              for i, (c, color) in enumerate([("red", "#b03030"), ("green", "#2f8a3a"), ("blue", "#2f55c0")])])
 sym("solu2", pictures=[pic("", 560, 240, "#203040")],
     children=[place("label", label("colour lock: press a wheel to turn it", 560, 40, "#203040"), 0, 20)] + [place(f"s{i + 1}", "level4.solu2.wheel", 20 + 180 * i, 90) for i in range(3)])
 sym("level4.solu3.wheel", frames=3, pictures=framed(["1 bell", "2 bells", "3 bells"], 150, 120, "#304060"))
