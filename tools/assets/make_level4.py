@@ -144,14 +144,38 @@ clip("Symbol17copy_577", ["drawer 3 (colour lock)", "drawer 3 (open)"], 180, 200
 clip("Symbol11copy3_560", ["number box (locked)", "number box (open)"], 180, 200,
      [place("thing16", "level4.pickup.thing16", 15, 110, 2)])
 
-# containers that hold the drawers and compartments
-sym("level4.cup", pictures=[pic("", 600, 260, "#4a3520")],
-    children=[place("label", label("dresser: three drawers", 600, 40, "#4a3520"), 0, 2),
-              place("cu1", "Symbol5copy3_769", 15, 45), place("cu2", "Symbol6copy6_614", 210, 45),
-              place("cu3", "Symbol17copy_577", 405, 45)])
-sym("level4.cup3", pictures=[pic("", 400, 260, "#4a3520")],
-    children=[place("label", label("chest: bell box and number box", 400, 40, "#4a3520"), 0, 2),
-              place("cu1", "Symbol2copy9_596", 15, 45), place("cu2", "Symbol11copy3_560", 205, 45)])
+# containers that hold the drawers and compartments. A scene's entry script
+# sets the frame of only some of them; the others are shown through a plain
+# picture of their own whose caption claims no state (a real box would stay
+# on its "(locked)" frame after it was opened).
+DRESSER = [("cu1", "Symbol5copy3_769", "drawer 1", 15), ("cu2", "Symbol6copy6_614", "drawer 2", 210),
+           ("cu3", "Symbol17copy_577", "drawer 3", 405)]
+CHEST = [("cu1", "Symbol2copy9_596", "bell box", 15), ("cu2", "Symbol11copy3_560", "number box", 205)]
+for _, _, caption, _ in DRESSER + CHEST:
+    sym(f"level4.view.{caption.replace(' ', '')}", pictures=[pic(caption, 180, 200, CLIP_COLOR)])
+
+
+def container(name, caption, w, boxes, shown):
+    """A container whose boxes in `shown` are the real clips, the rest views."""
+    kids = [place("label", label(caption, w, 40, "#4a3520"), 0, 2)]
+    for inst, cls, box_caption, x in boxes:
+        kids.append(place(inst, cls if inst in shown else f"level4.view.{box_caption.replace(' ', '')}", x, 45))
+    return sym(name, pictures=[pic("", w, 260, "#4a3520")], children=kids)
+
+
+def dresser(*shown):
+    name = "level4.cup" + "".join("." + s for s in shown if len(shown) < 3)
+    if name not in S:
+        container(name, "dresser: three drawers", 600, DRESSER, shown)
+    return name
+
+
+def chest(*shown):
+    name = "level4.cup3" + "".join("." + s for s in shown if len(shown) < 2)
+    if name not in S:
+        container(name, "chest: bell box and number box", 400, CHEST, shown)
+    return name
+
 
 # glasses and stands
 GLASSES = [("kjl_669", 6, 5), ("nmh_668", 9, 4), ("ghjcopy_667", 12, 1), ("qwd_663", 15, 2), ("Symbol89_666", 18, 3)]
@@ -407,7 +431,7 @@ P = {}  # frame -> placements
 P[1] = hub
 P[2] = [place("thing4", "level4.pickup.thing4", 180, 420, 2),
         place("cup2", "Symbol8copy3_771", 120, 110, 2),
-        place("cup3", "level4.cup3", 700, 110, 2)]
+        place("cup3", chest("cu1", "cu2"), 700, 110, 2)]
 P[3] = [place("solu1", "solu1", 250, 180, 3)]
 P[4] = [place("cup2", "Symbol8copy3_771", 460, 120, 4), zss(1, 4)]
 P[7] = [place("box", "Symbol9_650", 200, 160, 7), place("can", "Symbol20copy_682", 760, 160, 7)]
@@ -415,22 +439,22 @@ P[9] = [place("bag", "Symbol1copy14_670", 490, 160, 9), zss(2, 9)]
 P[10] = [place("bag", "trrecu_766", 430, 120, 10)]
 P[11] = [place("thing11", "level4.pickup.thing11", 565, 300, 11)]
 P[12] = [place("solu2", "solu2", 360, 180, 12)]
-P[13] = [place("cup", "level4.cup", 340, 130, 13), zss(3, 13)]
+P[13] = [place("cup", dresser("cu2", "cu3"), 340, 130, 13), zss(3, 13)]
 P[15] = [place("cu1", "e6yt4dri_773", 460, 140, 15)]
-P[16] = [place("cup", "level4.cup", 340, 130, 16), zss(4, 16)]
+P[16] = [place("cup", dresser("cu1", "cu2"), 340, 130, 16), zss(4, 16)]
 P[19] = [place("solu3", "solu3", 360, 180, 19)]
-P[20] = [place("cup3", "level4.cup3", 440, 130, 20), zss(5, 20)]
-P[21] = [place("cup", "level4.cup", 100, 130, 21), place("bag2", "hghbgbhcopy_672", 820, 120, 21)]
+P[20] = [place("cup3", chest("cu1"), 440, 130, 20), zss(5, 20)]
+P[21] = [place("cup", dresser("cu2", "cu3"), 100, 130, 21), place("bag2", "hghbgbhcopy_672", 820, 120, 21)]
 P[25] = [place("box1", "bnbvncopy2_643", 320, 160, 25)]
 P[26] = []
 for i in range(5):
     P[26].append(place(f"glass{i + 1}", GLASSES[i][0], 70 + 235 * i, 90, 26))
     P[26].append(place(f"stand{i + 1}", STANDS[i][0], 70 + 235 * i, 290, 26))
-P[27] = [place("cup", "level4.cup", 340, 130, 27)]
+P[27] = [place("cup", dresser("cu1", "cu2"), 340, 130, 27)]
 P[31] = [place("solu4", "solu4", 250, 180, 31)]
-P[32] = [place("cup3", "level4.cup3", 440, 130, 32), zss(6, 32)]
+P[32] = [place("cup3", chest("cu2"), 440, 130, 32), zss(6, 32)]
 P[33] = [place("fdoor", "Symbol15copy_786", 430, 120, 33)]
-P[34] = [place("cup", "level4.cup", 40, 80, 34), place("cup3", "level4.cup3", 40, 340, 34),
+P[34] = [place("cup", dresser("cu1", "cu2", "cu3"), 40, 80, 34), place("cup3", chest("cu1", "cu2"), 40, 340, 34),
          place("fdoor", "Symbol15copy_677", 800, 70, 34), zss(7, 34, 440, 530)]
 
 SCENES = {
