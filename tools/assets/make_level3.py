@@ -187,6 +187,12 @@ for k in range(1, 7):
     staged("level3.view.bottle%d" % k, ["bottle %d" % k] + ["b%d: seed %d" % (k, j) for j in range(1, 7)],
            52, 130, "#6a8aa0",
            [ch("flo_bot", "level3.view.flower%d" % j, 4, 80, frames=j + 1) for j in range(1, 7)])
+# "z25" sets its bottles' frames but not their flowers': its bottles show a
+# flower that claims no stage (a bud there would deny a bloom).
+one("flower", 44, 44, "#4a8a4a", "level3.view.flower")
+for k in range(1, 7):
+    staged("level3.view.bottle%d.plain" % k, ["bottle %d" % k] + ["b%d: seed %d" % (k, j) for j in range(1, 7)],
+           52, 130, "#6a8aa0", [ch("flo_bot", "level3.view.flower", 4, 80, frames=j + 1) for j in range(1, 7)])
 for i in range(1, 7):
     staged("level3.view.peg%d" % i, ["peg %d" % i, "peg %d" % i, "%d SET" % i], 50, 24, "#7a6a50")
 
@@ -396,9 +402,11 @@ def spot(frame, name, caption, x, y, w=300, h=56, color=SPOT):
     on(frame, name, one(caption, w, h, color, "level3.f%d.%s" % (frame, name)), x, y)
 
 
-def view_bottles(frame, x, y, step=58):
+def view_bottles(frame, x, y, step=58, flowers_shown=True):
+    """flowers_shown: the scene's entry script sets the flowers' stage."""
+    view = "level3.view.bottle%d" if flowers_shown else "level3.view.bottle%d.plain"
     for k in range(1, 7):
-        on(frame, "bot%d_mc%d" % (k, k), "level3.view.bottle%d" % k, x + (k - 1) * step, y)
+        on(frame, "bot%d_mc%d" % (k, k), view % k, x + (k - 1) * step, y)
 
 
 def take(frame, n, x, y):
@@ -505,7 +513,7 @@ take(26, 13, 30, 170)
 mini(26, 7, 30, 260)
 for i, n in enumerate(range(22, 25)):
     mini(26, n, 90 + i * 56, 260)
-view_bottles(26, 30, 330)
+view_bottles(26, 30, 330, flowers_shown=False)
 on(26, "obj_MC", "Symbol42_1059", 400, 70)
 for i in range(1, 4):
     spot(26, "h%d" % i, "feather %d spot" % i, 420 + (i - 1) * 140, 420, 120, 56, TARGET)
