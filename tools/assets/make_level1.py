@@ -63,6 +63,7 @@ BTN = "#2f5fb0"      # buttons and links
 TARGET = "#b03a3a"   # item targets
 PICKUP = "#e0b030"   # pick-ups
 PIECE = "#f2e35c"    # corn cob pieces
+TOKEN = "#b0a890"    # stand-ins of pick-ups and pieces in views: shown, never taken
 OBJ = "#8b5a2b"      # scene objects
 CLUE = "#f4f0dc"     # notes carrying clues
 PART = "#506070"     # puzzle parts
@@ -96,7 +97,7 @@ def token(n, is_piece=False):
     """A small stand-in for a pick-up or piece inside a wide view (shown, never armed)."""
     name = "level1.view.%s%d" % ("piece" if is_piece else "thing", n)
     if name not in S:
-        sym(name, pictures=[pic(0, 0, 64, 22, PIECE if is_piece else PICKUP, "corn cob" if is_piece else ITEM[n])])
+        sym(name, pictures=[pic(0, 0, 64, 22, TOKEN, "corn cob" if is_piece else ITEM[n])])
     return name
 
 
@@ -229,7 +230,8 @@ def two_state(name, w, h, caps, kids, color=OBJ):
 
 # cup1: the cupboard that sol1 opens (item 3, the purse).
 cup1_caps = ["cupboard (locked)", "cupboard (open)"]
-two_state("Symbol8copy3_771", 360, 240, cup1_caps, [child("thing3", pickup(3), 118, 120, 2)])
+# the purse lies below the caption so "cupboard (open)" stays readable
+two_state("Symbol8copy3_771", 360, 240, cup1_caps, [child("thing3", pickup(3), 118, 170, 2)])
 two_state("bhj_376", 140, 90, cup1_caps, [child("thing3", token(3), 8, 48, 2)], SMALL)
 
 # cu: the chest that sol2 opens (items 4 to 7).
