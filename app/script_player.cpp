@@ -85,6 +85,15 @@ void dump_tree(const rt::Clip& c, std::ostream& out) {
     for (const auto& ch : c.children()) dump_tree(*ch, out);
 }
 
+// The first word of a text and the rest, trimmed.
+std::pair<std::string, std::string> first_word(const std::string& text) {
+    std::istringstream in(text);
+    std::string word, rest;
+    in >> word;
+    std::getline(in, rest);
+    return {word, trim(rest)};
+}
+
 // A value as the script writes it: surrounding double quotes are dropped.
 std::string unquote(const std::string& v) {
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') return v.substr(1, v.size() - 2);
@@ -106,12 +115,7 @@ public:
     Player(Game& game, std::ostream& out) : game_(game), out_(out) {}
 
     void run_line(const std::string& line) {
-        std::istringstream in(line);
-        std::string cmd;
-        in >> cmd;
-        std::string rest;
-        std::getline(in, rest);
-        rest = trim(rest);
+        auto [cmd, rest] = first_word(line);
         auto& rt = game_.runtime();
         if (cmd == "tap" || cmd == "down" || cmd == "up") {
             rt::Clip& c = resolve_path(game_, rest);
@@ -165,12 +169,7 @@ private:
     }
 
     void expect(const std::string& args) {
-        std::istringstream in(args);
-        std::string first;
-        in >> first;
-        std::string rest;
-        std::getline(in, rest);
-        rest = trim(rest);
+        auto [first, rest] = first_word(args);
         if (first == "screen") {
             check("screen", game_.root().current_label(), rest);
             return;
@@ -181,12 +180,8 @@ private:
             check("scene", level->current_label(), rest);
             return;
         }
-        std::istringstream r(rest);
-        std::string prop;
-        r >> prop;
-        std::string value;
-        std::getline(r, value);
-        value = unquote(trim(value));
+        auto [prop, raw_value] = first_word(rest);
+        const std::string value = unquote(raw_value);
         rt::Clip& c = resolve_path(game_, first);
         std::string what = first + " " + prop;
         if (prop == "frame") check(what, std::to_string(c.current_frame()), value);

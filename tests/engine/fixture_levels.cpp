@@ -36,16 +36,8 @@ engine::Level& TestShell::start(const std::string& level_class) {
 
 // --- settings -------------------------------------------------------------------
 
-engine::Settings watch_settings() {
-    engine::Settings s = engine::settings_of(1);
-    s.hub_links = 3;
-    s.panels = {{1, 1}, {2, 2}};
-    s.full_count = 2;
-    return s;
-}
-
-engine::Settings sixth_settings() {
-    engine::Settings s = engine::settings_of(4);
+engine::Settings rule_table_settings(int paging_of_level) {
+    engine::Settings s = engine::settings_of(paging_of_level);
     s.hub_links = 3;
     s.panels = {{1, 1}, {2, 2}};
     s.full_count = 2;
@@ -215,8 +207,8 @@ Level3Room::Level3Room() : engine::Level(level3_settings()) {
 
 void register_fixture_classes(rt::ClassRegistry& classes) {
     classes.add("EngineHost", [] { return std::make_shared<TestShell>(); });
-    classes.add("fixwatch", [] { return std::make_shared<RuleTableRoom>(watch_settings(), 18, 19); });
-    classes.add("fixsixth", [] { return std::make_shared<RuleTableRoom>(sixth_settings(), 20, 18); });
+    classes.add("fixwatch", [] { return std::make_shared<RuleTableRoom>(rule_table_settings(1), 18, 19); });
+    classes.add("fixsixth", [] { return std::make_shared<RuleTableRoom>(rule_table_settings(4), 20, 18); });
     classes.add("fixlev3", [] { return std::make_shared<Level3Room>(); });
     classes.add("fixdoor", [] { return std::make_shared<engine::EndClip>(2); });
 

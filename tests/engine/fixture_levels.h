@@ -70,8 +70,9 @@ public:
     std::vector<int> pickups;
 };
 
-engine::Settings watch_settings();
-engine::Settings sixth_settings();
+// The settings of a rule-table room: those of the level whose paging rule
+// set it plays (1: page-watch, 4: sixth-slot), on a three-link hub.
+engine::Settings rule_table_settings(int paging_of_level);
 engine::Settings level3_settings();
 
 // Registers the fixture levels, their puzzle and end clip, and the stand-in shell.
