@@ -3,9 +3,7 @@
 
 usage: python3 tools/assets/make_level1.py [OUT]   (OUT defaults to assets/level1.json)
 """
-import json
-import os
-import sys
+from symbols import write_symbols
 
 S = {}  # symbol name -> body
 
@@ -599,23 +597,4 @@ for k, holder in ((1, "level1.panel1"), (2, "level1.panel2"), (3, "weq5t_492"), 
 
 sym("level1", 25, backdrops, L, labels=dict(F))
 
-out = {"symbols": S}
-path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "level1.json")
-with open(path, "w") as f:
-    f.write("{\n  \"symbols\": {\n")
-    names = list(S)
-    for i, name in enumerate(names):
-        body = S[name]
-        f.write("    %s: {" % json.dumps(name))
-        parts = []
-        for key in ("frames", "labels", "text"):
-            if key in body:
-                parts.append("\n      %s: %s" % (json.dumps(key), json.dumps(body[key])))
-        for key in ("pictures", "children"):
-            if key in body:
-                rows = ",\n".join("        " + json.dumps(r) for r in body[key])
-                parts.append("\n      %s: [\n%s\n      ]" % (json.dumps(key), rows))
-        f.write(",".join(parts))
-        f.write("\n    }" + ("," if i < len(names) - 1 else "") + "\n")
-    f.write("  }\n}\n")
-print("%d symbols" % len(S))
+write_symbols(S, "level1.json")

@@ -5,9 +5,7 @@ player what each thing is and what the locks want.
 
 usage: python3 tools/assets/make_level2.py [OUT]   (OUT defaults to assets/level2.json)
 """
-import json
-import os
-import sys
+from symbols import write_symbols
 
 W, H = 1280, 720
 OBJ_W, PIC_H, CTRL_H = 118, 72, 32
@@ -493,10 +491,7 @@ def main():
     containers()
     inventory()
     level_timeline()
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "level2.json")
-    with open(os.path.normpath(out), "w") as f:
-        json.dump({"symbols": symbols}, f, indent=1)
-        f.write("\n")
+    write_symbols(symbols, "level2.json")
 
 
 if __name__ == "__main__":

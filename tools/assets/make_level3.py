@@ -6,9 +6,7 @@ locks want.
 
 usage: python3 tools/assets/make_level3.py [OUT]   (OUT defaults to assets/level3.json)
 """
-import json
-import os
-import sys
+from symbols import write_symbols
 
 S = {}
 
@@ -563,11 +561,4 @@ sym("level3", frames=38, labels=LABELS,
     pictures=[pic("", 1280, 600, SCENE_COLORS.get(f, BG), frames=f) for f in range(1, 39)],
     children=level_children)
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "level3.json")
-with open(os.path.normpath(OUT), "w") as out:
-    out.write('{\n  "symbols": {\n')
-    names = list(S)
-    for i, name in enumerate(names):
-        out.write("    %s: %s%s\n" % (json.dumps(name), json.dumps(S[name], ensure_ascii=False),
-                                        "," if i + 1 < len(names) else ""))
-    out.write("  }\n}\n")
+write_symbols(S, "level3.json")

@@ -4,9 +4,7 @@ and placeholder art.
 
 usage: python3 tools/assets/make_level4.py [OUT]   (OUT defaults to assets/level4.json)
 """
-import json
-import os
-import sys
+from symbols import write_symbols
 
 S = {}  # symbols
 
@@ -499,7 +497,4 @@ for f in sorted(P):
 children += engine
 sym("level4", frames=34, labels=labels, pictures=backdrops, children=children)
 
-out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "level4.json")
-with open(out, "w") as f:
-    json.dump({"symbols": S}, f, indent=1)
-print(len(S), "symbols")
+write_symbols(S, "level4.json")
