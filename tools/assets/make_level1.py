@@ -3,57 +3,10 @@
 
 usage: python3 tools/assets/make_level1.py [OUT]   (OUT defaults to assets/level1.json)
 """
-from symbols import write_symbols
+import chrome
+from symbols import Library, child, pic, staged, text
 
-S = {}  # symbol name -> body
-
-
-def pic(x, y, w, h, color, caption="", frames=None):
-    p = {}
-    if frames is not None:
-        p["frames"] = frames
-    p.update({"x": x, "y": y, "w": w, "h": h, "color": color, "caption": caption})
-    return p
-
-
-def per_frame(captions, x, y, w, h, color):
-    """One picture per frame; consecutive equal captions share one range."""
-    out = []
-    start = 1
-    for i in range(1, len(captions) + 1):
-        if i == len(captions) or captions[i] != captions[start - 1]:
-            out.append(pic(x, y, w, h, color, captions[start - 1], [start, i] if i > start else start))
-            start = i + 1
-    return out
-
-
-def child(name, symbol, x, y, frames=None, visible=True, alpha=None):
-    c = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        c["frames"] = frames
-    if alpha is not None:
-        c["alpha"] = alpha
-    if not visible:
-        c["visible"] = False
-    return c
-
-
-def sym(name, frames=1, pictures=None, children=None, labels=None, text=None):
-    if name in S:
-        raise SystemExit("defined twice: " + name)
-    body = {}
-    if frames != 1:
-        body["frames"] = frames
-    if labels:
-        body["labels"] = labels
-    if pictures:
-        body["pictures"] = pictures
-    if text:
-        body["text"] = text
-    if children:
-        body["children"] = children
-    S[name] = body
-    return name
+lib = Library()
 
 
 # --- colours ---------------------------------------------------------------
@@ -78,34 +31,25 @@ PW, PH = 124, 36  # pick-up size
 
 
 def pickup(n):
-    name = "level1.pickup.thing%d" % n
-    if name not in S:
-        sym(name, pictures=[pic(0, 0, PW, PH, PICKUP, ITEM[n])])
-    return name
+    return lib.picture("level1.pickup.thing%d" % n, ITEM[n], PW, PH, PICKUP)
 
 
 def piece(n):
-    name = "level1.piece.thing%d" % n
-    if name not in S:
-        sym(name, pictures=[pic(0, 0, 104, 32, PIECE, "corn cob")])
-    return name
+    return lib.picture("level1.piece.thing%d" % n, "corn cob", 104, 32, PIECE)
 
 
 def token(n, is_piece=False):
     """A small stand-in for a pick-up or piece inside a wide view (shown, never armed)."""
-    name = "level1.view.%s%d" % ("piece" if is_piece else "thing", n)
-    if name not in S:
-        sym(name, pictures=[pic(0, 0, 64, 22, TOKEN, "corn cob" if is_piece else ITEM[n])])
-    return name
+    return lib.picture("level1.view.%s%d" % ("piece" if is_piece else "thing", n),
+                       "corn cob" if is_piece else ITEM[n], 64, 22, TOKEN)
 
 
 def button(name, caption, w=200, h=44, color=BTN):
-    return sym(name, pictures=[pic(0, 0, w, h, color, caption)])
+    return lib.add(name, pictures=[pic(caption, w, h, color)])
 
 
 def target(n, caption, w=220, h=48):
-    name = "level1.target.hitstobj%d" % n
-    return sym(name, pictures=[pic(0, 0, w, h, TARGET, caption)])
+    return lib.add("level1.target.hitstobj%d" % n, pictures=[pic(caption, w, h, TARGET)])
 
 
 # Item pictures in the bar: "objN" inside "stobjN", one caption per state.
@@ -122,39 +66,16 @@ ITEM_W, ITEM_H = 160, 90
 for n in range(1, 21):
     frames = OBJ_COUNT.get(n, 1)
     caps = [OBJ_FRAMES.get(n, {}).get(f, ITEM[n]) for f in range(1, frames + 1)]
-    obj = sym("level1.item.obj%d" % n, frames, per_frame(caps, 0, 0, ITEM_W, ITEM_H, "#c8904a"))
+    obj = lib.staged("level1.item.obj%d" % n, caps, ITEM_W, ITEM_H, "#c8904a", merge=True)
     kids = [child("obj%d" % n, obj, 0, 0)]
     if n == 18:
-        txt = sym("level1.item.txt1", text={"text": "0", "size": 22, "color": "#101010"})
+        txt = lib.add("level1.item.txt1", text=text(22, "#101010", "0"))
         kids.append(child("txt1", txt, 126, 4))
-    sym("level1.item.stobj%d" % n, children=kids)
+    lib.add("level1.item.stobj%d" % n, children=kids)
 
-# --- inventory bar -------------------------------------------------------------
-BAR_X, BAR_Y = 200, 300          # the bar's origin; parked markers (0.45, -428.6) fall above the stage
-SLOT_Y = 310
-slot = sym("level1.slot")        # a marker: a position, no picture
-bar_children = []
-for i in range(1, 31):
-    x = 12 + (i - 1) * 174 if i <= 5 else 2000 + (i - 6) * 174   # slots past 5 wait off the stage
-    bar_children.append(child("pos%d" % i, slot, x, SLOT_Y))
-for n in range(1, 21):
-    bar_children.append(child("stobj%d" % n, "level1.item.stobj%d" % n, -3000, SLOT_Y))
-sym("level1.storagedevice", pictures=[pic(0, 300, 880, 110, "#3b2a1c", "")], children=bar_children)
-
-# --- engine children of every frame -----------------------------------------------
-sym("level1.back_btn", pictures=[pic(0, 0, 120, 50, "#404040", "< Back")])
-sym("level1.next_inv", pictures=[pic(0, 0, 90, 90, BTN, "items >")])
-sym("level1.prev_inv", pictures=[pic(0, 0, 90, 90, BTN, "< items")])
-sym("level1.nhit", pictures=[pic(0, 0, 90, 90, "#303030", "(no next)")])
-sym("level1.phit", pictures=[pic(0, 0, 90, 90, "#303030", "(no prev)")])
-sym("level1.panel_stop_mc", pictures=[pic(0, 0, 1280, 600, "#000000", "")])
-
-PANEL_BG = pic(-400, -310, 800, 580, "#e8dcc0", "")
-
-
-def close_button(k):
-    return child("close%d_mc" % k, button("level1.panel%d.close%d_mc" % (k, k), "close", 100, 44, "#404040"), 290, -300)
-
+# --- the engine's chrome ---------------------------------------------------------
+CHROME = chrome.Chrome("level1", arrow_blocker_captions=("(no prev)", "(no next)"))
+BAR_ITEMS = [("stobj%d" % n, "level1.item.stobj%d" % n) for n in range(1, 21)]
 
 CONTENT_X, CONTENT_Y = -360, -250
 CW, CH = 720, 300
@@ -168,62 +89,60 @@ pum_caps = {
     12: "stirring...", 13: "page 4: the stew is done", 14: "the last page",
     15: "last page: the door code is 3 6 5 3 2 1",
 }
-sym("Symbol18_485", 15, per_frame([pum_caps[f] for f in range(1, 16)], 0, 0, CW, CH, "#d8c8a0"), [
+lib.staged("Symbol18_485", [pum_caps[f] for f in range(1, 16)], CW, CH, "#d8c8a0", [
     child("zs16", button("level1.pum.zs16", "open the book"), BX, BY, 1),
     child("hitstobj4", target(4, "the pie (cut it)"), BX, BY, 2),
     child("hitstobj5", target(5, "recipe box keyhole"), BX, BY, 9),
     child("hitstobj6", target(6, "the stew pot (stir it)"), BX, BY, 10),
     child("zs17", button("level1.pum.zs17", "turn the page"), BX, BY, 13),
     child("zs171", button("level1.pum.zs171", "read the last page"), BX, BY, 14),
-])
-sym("level1.panel1", pictures=[PANEL_BG], children=[child("pum", "Symbol18_485", CONTENT_X, CONTENT_Y), close_button(1)])
+], merge=True)
+chrome.panel(lib, CHROME, "level1.panel1", 1, [child("pum", "Symbol18_485", CONTENT_X, CONTENT_Y)])
 
 # Panel 2: the sewing tin (Symbol1copy_490), six clasps then the funnel.
 tin_caps = ["sewing tin: %d of 6 clasps open" % k for k in range(0, 6)] + ["sewing tin (open)"]
 tin_kids = [child("zs%d" % (9 + k), button("level1.tin.zs%d" % (9 + k), "open clasp %d" % k), BX, BY, k)
             for k in range(1, 7)]
 tin_kids.append(child("thing14", pickup(14), BX + 40, BY, 7))
-sym("Symbol1copy_490", 7, per_frame(tin_caps, 0, 0, CW, CH, "#b8c8d8"), tin_kids)
-sym("level1.panel2", pictures=[PANEL_BG], children=[child("tin", "Symbol1copy_490", CONTENT_X, CONTENT_Y), close_button(2)])
+lib.staged("Symbol1copy_490", tin_caps, CW, CH, "#b8c8d8", tin_kids, merge=True)
+chrome.panel(lib, CHROME, "level1.panel2", 2, [child("tin", "Symbol1copy_490", CONTENT_X, CONTENT_Y)])
 
 # Panel 3: the purse (weq5t_492), holding the green gear and a clue.
-sym("weq5t_492", pictures=[PANEL_BG], children=[
-    child("note", sym("level1.purse.note", pictures=[pic(0, 0, 560, 60, CLUE, "a note in the purse: pumpkin gears 3 3 4")]), -280, -200),
+chrome.panel(lib, CHROME, "weq5t_492", 3, [
+    child("note", lib.add("level1.purse.note", pictures=[pic("a note in the purse: pumpkin gears 3 3 4", 560, 60, CLUE)]), -280, -200),
     child("thing16", pickup(16), -60, 0),
-    close_button(3),
 ])
 
 # Panel 4: the tool case (aree6_495) with its screws and the lid (Symbol2_497, "battle").
 battle_caps = {1: "tool case lid (screwed shut)", 2: "unscrewing...", 3: "unscrewing...", 4: "unscrewing...",
                5: "lid loose: sawdust inside (scoop it out)", 6: "scooping...", 7: "scooping...", 8: "scooping...",
                9: "scooping...", 10: "scooping...", 11: "tool case (empty but for a gear)"}
-sym("Symbol2_497", 11, per_frame([battle_caps[f] for f in range(1, 12)], 0, 0, CW, CH - 60, "#a0a890"), [
+lib.staged("Symbol2_497", [battle_caps[f] for f in range(1, 12)], CW, CH - 60, "#a0a890", [
     child("hitstobj8", target(8, "the sawdust (scoop)"), BX, BY - 60, 5),
     child("thing17", pickup(17), BX + 40, BY - 60, 11),
-])
-sym("aree6_495", pictures=[PANEL_BG], children=[
+], merge=True)
+chrome.panel(lib, CHROME, "aree6_495", 4, [
     child("battle", "Symbol2_497", CONTENT_X, CONTENT_Y),
     child("hitstobj7", target(7, "the screws (undo them)"), -340, 150),
-    close_button(4),
 ])
 
 # Panel 5: the letter (bvcghdzb_436): the switch clue for the chest.
-sym("bvcghdzb_436", 3, [
-    pic(0, 0, CW, CH, "#f0e8d0", "an envelope", 1),
-    pic(0, 0, CW, CH, "#f0e8d0", "a folded letter", 2),
-    pic(0, 0, CW, CH, "#f0e8d0", "letter: chest levers 1 and 6 at position 3, switches 2 to 5 up", 3),
+lib.add("bvcghdzb_436", 3, [
+    pic("an envelope", CW, CH, "#f0e8d0", 1),
+    pic("a folded letter", CW, CH, "#f0e8d0", 2),
+    pic("letter: chest levers 1 and 6 at position 3, switches 2 to 5 up", CW, CH, "#f0e8d0", 3),
 ], [
     child("zs101", button("level1.letter.zs101", "open the envelope"), BX, BY, 1),
     child("zs1011", button("level1.letter.zs1011", "unfold the letter"), BX, BY, 2),
 ])
-sym("level1.panel5", pictures=[PANEL_BG], children=[child("letter", "bvcghdzb_436", CONTENT_X, CONTENT_Y), close_button(5)])
+chrome.panel(lib, CHROME, "level1.panel5", 5, [child("letter", "bvcghdzb_436", CONTENT_X, CONTENT_Y)])
 
 # --- scene objects: live classes and their wide views --------------------------------------
 SMALL = "#9a6a3a"
 
 
 def two_state(name, w, h, caps, kids, color=OBJ):
-    return sym(name, len(caps), per_frame(caps, 0, 0, w, h, color), kids)
+    return lib.staged(name, caps, w, h, color, kids, merge=True)
 
 
 # cup1: the cupboard that sol1 opens (item 3, the purse).
@@ -243,8 +162,8 @@ two_state("level1.view.cu", 150, 90, cu_caps,
 lo_caps = ["lock box (padlocked)", "lock box", "lock box (padlock off, letter lock shut)", "lock box (open)"]
 two_state("DFGDFG_291", 360, 220, lo_caps, [child("thing9", pickup(9), 118, 120, 4)])
 two_state("level1.view.lockbox", 150, 90, lo_caps, [child("thing9", token(9), 12, 48, 4)], SMALL)
-sym("level1.lock", children=[child("lo", "DFGDFG_291", 0, 0)])
-sym("level1.view.lock", children=[child("lo", "level1.view.lockbox", 0, 0)])
+lib.add("level1.lock", children=[child("lo", "DFGDFG_291", 0, 0)])
+lib.add("level1.view.lock", children=[child("lo", "level1.view.lockbox", 0, 0)])
 
 # The pumpkin that sol3 opens: the piece holder cbvbcvb_345 (piece 18) stands in the level;
 # dgfgd_354 (piece 21) is the other holder of the library, placed nowhere.
@@ -264,15 +183,15 @@ two_state("awrfey_509", 140, 90, c4_caps, [child("thing2", token(2), 8, 50, 2)],
 # cup2: the glass dome over the cup game sol4.
 dome_caps = ["glass dome (closed)", "dome lifted: tap the cups"]
 cup_caps = ["cup (upside down)", "cup (empty)", "cup: a corn cob!", "cup (nothing left)"]
-sym("dd_51", 4, per_frame(cup_caps, 0, 0, 150, 100, "#6080a0"), [child("thing22", piece(22), 23, 60, 3)])
-sym("sol4", children=[child("m%d" % k, "dd_51", (k - 1) * 170, 0) for k in range(1, 4)])
-sym("level1.cup2.glass", pictures=[pic(0, 0, 500, 30, "#c0e0f0", "glass dome (lifted)")])
+lib.staged("dd_51", cup_caps, 150, 100, "#6080a0", [child("thing22", piece(22), 23, 60, 3)], merge=True)
+lib.add("sol4", children=[child("m%d" % k, "dd_51", (k - 1) * 170, 0) for k in range(1, 4)])
+lib.add("level1.cup2.glass", pictures=[pic("glass dome (lifted)", 500, 30, "#c0e0f0")])
 two_state("DFFDG_535", 540, 260, dome_caps, [
     child("zs8", button("level1.cup2.zs8", "lift the dome"), 170, 190, 1),
     child("toypuz", "sol4", 20, 150, 2),
     child("glass", "level1.cup2.glass", 20, 50, 2),
 ], "#7090b0")
-sym("level1.view.cup", 4, per_frame(["cup", "cup (empty)", "cup (corn cob)", "cup (taken)"], 0, 0, 44, 36, "#6080a0"))
+lib.staged("level1.view.cup", ["cup", "cup (empty)", "cup (corn cob)", "cup (taken)"], 44, 36, "#6080a0", merge=True)
 two_state("DFFDG_421", 150, 90, dome_caps,
           [child("m%d" % k, "level1.view.cup", 4 + (k - 1) * 48, 48, 2) for k in range(1, 4)], "#7090b0")
 
@@ -288,86 +207,87 @@ CAN_CLASS = {1: "QWE_363", 2: "Symbol6_367", 3: "FGH_370", 5: "Symbol7_323", 6: 
 CAN_TARGET = {1: 15, 2: 16, 3: 17, 5: 19, 6: 20}
 for c, cls in CAN_CLASS.items():
     caps = ["can %d (empty)" % c, "can %d (filling)" % c, "can %d (filled)" % c, "can %d (moved aside)" % c]
-    sym(cls, 4, per_frame(caps, 0, 0, 150, 150, "#909090"),
-        [child("hitstobj%d" % CAN_TARGET[c], target(CAN_TARGET[c], "fill can %d" % c, 150, 40), 0, 110, 1)])
-    sym("level1.view.can%d" % c, 4, per_frame(caps, 0, 0, 60, 44, "#909090"))
+    lib.staged(cls, caps, 150, 150, "#909090",
+               [child("hitstobj%d" % CAN_TARGET[c], target(CAN_TARGET[c], "fill can %d" % c, 150, 40), 0, 110, 1)],
+               merge=True)
+    lib.staged("level1.view.can%d" % c, caps, 60, 44, "#909090", merge=True)
 can4_caps = ["can 4 (lid stuck)", "can 4 (lid coming off)", "can 4 (lid coming off)", "can 4 (open)",
              "can 4 (filling)", "can 4 (filled)"]
-sym("vbvbn_316", 6, per_frame(can4_caps, 0, 0, 150, 150, "#909090"), [
+lib.staged("vbvbn_316", can4_caps, 150, 150, "#909090", [
     child("hitstobj9", target(9, "pour into can 4", 150, 40), 0, 110, 1),
     child("thing19", pickup(19), 13, 8, 4),
     child("hitstobj18", target(18, "fill can 4", 150, 40), 0, 110, 4),
-])
-sym("level1.view.can4", 6, per_frame(can4_caps, 0, 0, 60, 44, "#909090"), [child("thing19", token(19), -2, 22, 4)])
+], merge=True)
+lib.staged("level1.view.can4", can4_caps, 60, 44, "#909090", [child("thing19", token(19), -2, 22, 4)], merge=True)
 
 # The fruit basket, opened by the taps on cans 1 and 2 (item 13).
 fr_caps = ["fruit basket (tied shut)", "basket opening...", "basket opening...", "basket opening...",
            "basket opening...", "fruit basket (open)"]
-sym("fds_372", 6, per_frame(fr_caps, 0, 0, 300, 200, "#7a9a40"), [
+lib.staged("fds_372", fr_caps, 300, 200, "#7a9a40", [
     child("thing13", pickup(13), 10, 150, 6),
     child("zss61", button("level1.fruits.zss61", "look into the basket", 150, 44), 146, 150, 6),
-])
-sym("fds_543", 6, per_frame(fr_caps, 0, 0, 420, 260, "#7a9a40"), [child("thing13", pickup(13), 148, 150, 6)])
-sym("level1.view.fruits", 6, per_frame(fr_caps, 0, 0, 140, 90, "#7a9a40"), [child("thing13", token(13), 8, 50, 6)])
+], merge=True)
+lib.staged("fds_543", fr_caps, 420, 260, "#7a9a40", [child("thing13", pickup(13), 148, 150, 6)], merge=True)
+lib.staged("level1.view.fruits", fr_caps, 140, 90, "#7a9a40", [child("thing13", token(13), 8, 50, 6)], merge=True)
 
 # The padlock of "zoom27" (target 3), with the letter lock clue.
 lock_caps = ["padlock (needs a brass key)", "unlocking...", "unlocking...",
              "padlock open: the letter lock spells THANKS"]
-sym("DFGDFGcopy_541", 4, per_frame(lock_caps, 0, 0, 520, 120, "#707070"),
-    [child("hitstobj3", target(3, "padlock keyhole"), 150, 70, 1)])
+lib.staged("DFGDFGcopy_541", lock_caps, 520, 120, "#707070",
+           [child("hitstobj3", target(3, "padlock keyhole"), 150, 70, 1)], merge=True)
 
 # The drum (target 2, piece 20).
 dr_caps = ["drum (beat it)"] + ["drumming..."] * 6 + ["drum (a corn cob fell out)"]
-sym("Symbol16copy_350", 8, per_frame(dr_caps, 0, 0, 320, 240, "#7a5a90"), [
+lib.staged("Symbol16copy_350", dr_caps, 320, 240, "#7a5a90", [
     child("hitstobj2", target(2, "the drum skin"), 50, 180, 1),
     child("thing20", piece(20), 108, 180, 8),
-])
-sym("level1.view.drumps", 8, per_frame(dr_caps, 0, 0, 130, 90, "#7a5a90"), [child("thing20", token(20, True), 12, 50, 8)])
+], merge=True)
+lib.staged("level1.view.drumps", dr_caps, 130, 90, "#7a5a90", [child("thing20", token(20, True), 12, 50, 8)], merge=True)
 
 # The cake (target 1, piece 19).
 cake_caps = ["cake (cut it)"] + ["cutting the cake..."] * 7 + ["cake (cut: a corn cob inside)"]
-sym("bnbvn_519", 9, per_frame(cake_caps, 0, 0, 340, 240, "#e0a0b0"), [
+lib.staged("bnbvn_519", cake_caps, 340, 240, "#e0a0b0", [
     child("hitstobj1", target(1, "the cake"), 60, 180, 1),
     child("thing19", piece(19), 118, 180, 9),
-])
-sym("bnbvncopy_428", 9, per_frame(cake_caps, 0, 0, 130, 90, "#e0a0b0"), [child("thing19", token(19, True), 12, 50, 9)])
+], merge=True)
+lib.staged("bnbvncopy_428", cake_caps, 130, 90, "#e0a0b0", [child("thing19", token(19, True), 12, 50, 9)], merge=True)
 
 # The flower (pick-up 11 on frame 1, target 11, piece 24).
 fl_caps = {1: "flower pot with a bunch of flowers", 2: "dry pot: jug, plant food, watering can",
            3: "watering...", 4: "watering...", 5: "watering...", 11: "blooming...", 12: "blooming...",
            13: "the flower blooms"}
 fl_caps = [fl_caps.get(f, "flower pot") for f in range(1, 14)]
-sym("bnmbncopy2_431", 13, per_frame(fl_caps, 0, 0, 320, 240, "#50a050"), [
+lib.staged("bnmbncopy2_431", fl_caps, 320, 240, "#50a050", [
     child("thing11", pickup(11), 98, 180, 1),
     child("hitstobj11", target(11, "the dry soil"), 50, 180, 2),
     child("thing24", piece(24), 108, 180, 13),
-])
-sym("level1.view.flower", 13, per_frame(fl_caps, 0, 0, 130, 90, "#50a050"), [
+], merge=True)
+lib.staged("level1.view.flower", fl_caps, 130, 90, "#50a050", [
     child("thing11", token(11), 3, 50, 1),
     child("thing24", token(24, True), 12, 50, 13),
-])
+], merge=True)
 
 # The pump switches and the pump.
 SWITCH_CLASS = {1: "bnbnmnmbmcopy_505", 2: "nmbnmcopy_506", 3: "nmbmbmcopy_507"}
 for k, cls in SWITCH_CLASS.items():
-    sym(cls, 2, [pic(0, 0, 120, 70, PART, "pump switch %d (off)" % k, 1),
-                 pic(0, 0, 120, 70, "#40a040", "pump switch %d (on)" % k, 2)])
-sym("level1.pump", pictures=[pic(0, 0, 420, 200, "#607080", "water pump")], children=
+    lib.add(cls, 2, [pic("pump switch %d (off)" % k, 120, 70, PART, 1),
+                     pic("pump switch %d (on)" % k, 120, 70, "#40a040", 2)])
+lib.add("level1.pump", pictures=[pic("water pump", 420, 200, "#607080")], children=
     [child("s%d" % k, SWITCH_CLASS[k], 10 + (k - 1) * 135, 20) for k in range(1, 4)] +
     [child("thing15", pickup(15), 148, 140)])
-sym("level1.pump.switches", pictures=[pic(0, 96, 420, 30, "#607080", "pump switch panel")], children=
+lib.add("level1.pump.switches", pictures=[pic("pump switch panel", 420, 30, "#607080", y=96)], children=
     [child("s%d" % k, SWITCH_CLASS[k], 10 + (k - 1) * 135, 20) for k in range(1, 4)])
 
 # The exit door: the holder "fdoor" with the end clip "fd".
-sym("ghg_336", 2, [pic(0, 0, 260, 380, "#503020", "exit door (locked)", 1),
-                   pic(0, 0, 260, 380, "#f0f0a0", "exit door (open!)", 2)])
-sym("level1.fdoor", children=[child("fd", "ghg_336", 0, 0)])
+lib.add("ghg_336", 2, [pic("exit door (locked)", 260, 380, "#503020", 1),
+                       pic("exit door (open!)", 260, 380, "#f0f0a0", 2)])
+lib.add("level1.fdoor", children=[child("fd", "ghg_336", 0, 0)])
 
 # The flower pots: flowers f1..f9 in a 3 by 3 grid, a control and the piece.
 FW, FH = 40, 28
 FLOWER_COLOR = ["#e04040", "#e08040", "#e0d040", "#80d040", "#40c0a0", "#40a0e0", "#6060e0", "#a060e0", "#e060b0"]
 for n in range(1, 10):
-    sym("level1.flower%d" % n, pictures=[pic(0, 0, FW, FH, FLOWER_COLOR[n - 1], "F%d" % n)])
+    lib.add("level1.flower%d" % n, pictures=[pic("F%d" % n, FW, FH, FLOWER_COLOR[n - 1])])
 ROMAN = {1: "I", 2: "II", 3: "III"}
 
 
@@ -388,7 +308,7 @@ def pot_children(control, small=False):
 
 def pot(name, k, control):
     caption = "pot " + ROMAN[k] if k else "the settled pot"
-    return sym(name, pictures=[pic(0, 0, 184, 250, "#a07050", caption)], children=pot_children(control))
+    return lib.add(name, pictures=[pic(caption, 184, 250, "#a07050")], children=pot_children(control))
 
 
 pot("level1.pot1", 1, 1)
@@ -396,9 +316,9 @@ pot("a4ry_46", 2, 2)
 pot("level1.pot3", 3, 3)
 pot("wrey_546", 0, 0)
 for k in (1, 2, 3):
-    sym("level1.view.pot%d" % k, pictures=[pic(0, 0, 144, 130, "#a07050", "pot " + ROMAN[k])],
-        children=pot_children(0, small=True))
-sym("sol6", pictures=[pic(0, 0, 620, 270, "#806040", "")], children=[
+    lib.add("level1.view.pot%d" % k, pictures=[pic("pot " + ROMAN[k], 144, 130, "#a07050")],
+            children=pot_children(0, small=True))
+lib.add("sol6", pictures=[pic("", 620, 270, "#806040")], children=[
     child("flo1", "level1.pot1", 10, 10), child("flo2", "a4ry_46", 218, 10), child("flo3", "level1.pot3", 426, 10)])
 
 # --- the stepping puzzles ------------------------------------------------------------------
@@ -406,39 +326,39 @@ sym("sol6", pictures=[pic(0, 0, 620, 270, "#806040", "")], children=[
 
 def dial_symbol(name, states, caption, w=70, h=70, labels=None):
     caps = [caption % (labels[f - 1] if labels else f) for f in range(1, states + 1)]
-    return sym(name, states, per_frame(caps, 0, 0, w, h, PART))
+    return lib.staged(name, caps, w, h, PART, merge=True)
 
 
 LETTERS = [chr(ord("A") + i) for i in range(26)]
 sol1_kids = [child("s%d" % k, dial_symbol("level1.sol1.s%d" % k, 4, "%s"), 20 + (k - 1) * 90, 60) for k in range(1, 9)]
-sym("sol1", pictures=[pic(0, 0, 740, 50, "#404850", "cupboard lock: tap a dial to turn it")], children=sol1_kids)
+lib.add("sol1", pictures=[pic("cupboard lock: tap a dial to turn it", 740, 50, "#404850")], children=sol1_kids)
 
 m_states = {1: 3, 2: 2, 3: 2, 4: 2, 5: 2, 6: 3}
 puc_kids = []
 for k in range(1, 7):
     name = "level1.sol2.m%d" % k
     if m_states[k] == 3:
-        sym(name, 3, per_frame(["lever %d: position %d" % (k, f) for f in range(1, 4)], 0, 0, 100, 90, PART))
+        lib.staged(name, ["lever %d: position %d" % (k, f) for f in range(1, 4)], 100, 90, PART, merge=True)
     else:
-        sym(name, 2, per_frame(["switch %d: down" % k, "switch %d: up" % k], 0, 0, 100, 90, PART))
+        lib.staged(name, ["switch %d: down" % k, "switch %d: up" % k], 100, 90, PART, merge=True)
     puc_kids.append(child("m%d" % k, name, 20 + (k - 1) * 115, 60))
-sym("sol2", pictures=[pic(0, 0, 720, 50, "#404850", "chest levers and switches: tap one to move it")], children=puc_kids)
+lib.add("sol2", pictures=[pic("chest levers and switches: tap one to move it", 720, 50, "#404850")], children=puc_kids)
 
-sym("sol3", pictures=[pic(0, 0, 400, 50, "#404850", "gear lock: needs the red, green and blue gears")], children=[
+lib.add("sol3", pictures=[pic("gear lock: needs the red, green and blue gears", 400, 50, "#404850")], children=[
     child("l%d" % k, dial_symbol("level1.sol3.l%d" % k, 4, "gear %s"), 30 + (k - 1) * 125, 60, None) for k in range(1, 4)])
 
-sym("sol5", pictures=[pic(0, 0, 600, 50, "#404850", "letter lock: tap a letter to turn it")], children=[
+lib.add("sol5", pictures=[pic("letter lock: tap a letter to turn it", 600, 50, "#404850")], children=[
     child("a%d" % k, dial_symbol("level1.sol5.a%d" % k, 26, "%s", labels=LETTERS), 25 + (k - 1) * 95, 60) for k in range(1, 7)])
 
-sym("sol7", pictures=[pic(0, 0, 600, 50, "#404850", "door code wheels: tap a wheel to turn it")], children=[
+lib.add("sol7", pictures=[pic("door code wheels: tap a wheel to turn it", 600, 50, "#404850")], children=[
     child("s%d" % k, dial_symbol("level1.sol7.s%d" % k, 8, "%s"), 25 + (k - 1) * 95, 60) for k in range(1, 7)])
 
 
 # Wide view of the pump (hub, "zoom32"): its switches and the red gear, shown only.
 for k in range(1, 4):
-    sym("level1.view.switch%d" % k, 2, [pic(0, 0, 90, 44, PART, "switch %d (off)" % k, 1),
-                                      pic(0, 0, 90, 44, "#40a040", "switch %d (on)" % k, 2)])
-sym("level1.view.pump", pictures=[pic(0, 0, 290, 100, "#607080", "")], children=
+    lib.add("level1.view.switch%d" % k, 2, [pic("switch %d (off)" % k, 90, 44, PART, 1),
+                                          pic("switch %d (on)" % k, 90, 44, "#40a040", 2)])
+lib.add("level1.view.pump", pictures=[pic("", 290, 100, "#607080")], children=
     [child("s%d" % k, "level1.view.switch%d" % k, 6 + (k - 1) * 95, 4) for k in range(1, 4)] +
     [child("thing15", token(15), 6, 60)])
 
@@ -455,8 +375,8 @@ SCENES = [
 F = {label: i + 1 for i, (label, _) in enumerate(SCENES)}
 # A picture's caption stands at its centre: each backdrop reaches past the stage's top so that
 # its title lands in free space (the hub's between the rows, a close-up's between Back and Options).
-backdrops = [pic(0, -28, 1280, 628, "#2a3440", title, F[label]) if label == "bg1" else
-             pic(0, -520, 1280, 1120, "#33302a", title, F[label])
+backdrops = [pic(title, 1280, 628, "#2a3440", F[label], y=-28) if label == "bg1" else
+             pic(title, 1280, 1120, "#33302a", F[label], y=-520)
              for label, title in SCENES]
 L = []  # the level's placements, bottom first
 
@@ -466,7 +386,7 @@ def on(scene, name, symbol, x, y):
 
 
 def note(scene, key, x, y, caption, w=560, h=40):
-    on(scene, "note_" + key, sym("level1.%s.note_%s" % (scene, key), pictures=[pic(0, 0, w, h, CLUE, caption)]), x, y)
+    on(scene, "note_" + key, lib.add("level1.%s.note_%s" % (scene, key), pictures=[pic(caption, w, h, CLUE)]), x, y)
 
 
 def zoom_button(scene, n, x, y, caption):
@@ -503,11 +423,11 @@ on("bg1", "pumpkin", "level1.view.pumpkin", 765, 334)
 on("bg1", "cup2", "DFFDG_421", 950, 334)
 on("bg1", "lock", "level1.view.lock", 1125, 334)
 on("bg1", "thing1", token(1), 20, 500)
-on("bg1", "door", sym("level1.bg1.door", pictures=[pic(0, 0, 200, 95, "#503020", "the exit door")]), 340, 470)
+on("bg1", "door", lib.add("level1.bg1.door", pictures=[pic("the exit door", 200, 95, "#503020")]), 340, 470)
 on("bg1", "thing20", token(20), 620, 500)
 note("bg1", "corn", 900, 470, "six corn cobs fill the six pantry cans", 370, 60)
 for n, (title, x, y, w) in HUB.items():
-    hit = sym("level1.bg1.hit%d" % n, pictures=[pic(0, 0, w, 26, BTN, "look at the " + title)])
+    hit = lib.add("level1.bg1.hit%d" % n, pictures=[pic("look at the " + title, w, 26, BTN)])
     on("bg1", "hit%d" % n, hit, x, y)
 
 # Close-ups.
@@ -581,20 +501,8 @@ on("zoom33", "thing20", pickup(20), 578, 300)
 on("zoom34", "fruits", "fds_543", 430, 130)
 on("zoom35", "flo1", "wrey_546", 548, 130)
 
-# The engine's children stand on every frame, above the scene: the input blocker covers the
-# scene and Back; the bar, the arrows and the panels lie above it and stay usable.
-L += [
-    child("back_btn", "level1.back_btn", 10, 10),
-    child("panel_stop_mc", "level1.panel_stop_mc", 0, 0, visible=False, alpha=0.3),
-    child("storagedevice", "level1.storagedevice", BAR_X, BAR_Y),
-    child("prev_inv", "level1.prev_inv", 100, 615),
-    child("next_inv", "level1.next_inv", 1090, 615),
-    child("phit", "level1.phit", 100, 615, alpha=0.85),
-    child("nhit", "level1.nhit", 1090, 615, alpha=0.85),
-]
-for k, holder in ((1, "level1.panel1"), (2, "level1.panel2"), (3, "weq5t_492"), (4, "aree6_495"), (5, "level1.panel5")):
-    L.append(child("panel%d_mc" % k, holder, 580, 1500))
+L += chrome.engine_children(lib, CHROME, BAR_ITEMS,
+                           ["level1.panel1", "level1.panel2", "weq5t_492", "aree6_495", "level1.panel5"])
+lib.add("level1", 25, backdrops, L, labels=dict(F))
 
-sym("level1", 25, backdrops, L, labels=dict(F))
-
-write_symbols(S, "level1.json")
+lib.write("level1.json")

@@ -5,46 +5,22 @@ player what each thing is and what the locks want.
 
 usage: python3 tools/assets/make_level2.py [OUT]   (OUT defaults to assets/level2.json)
 """
-from symbols import write_symbols
+import chrome
+from symbols import Library, child, pic, text
 
 W, H = 1280, 720
 OBJ_W, PIC_H, CTRL_H = 118, 72, 32
 SLOT_A, SLOT_B = PIC_H + 4, PIC_H + 6 + CTRL_H  # y of the control rows under an object's picture
 
-symbols = {}
-
-
-def add(name, sym):
-    assert name not in symbols, name
-    symbols[name] = sym
-
-
-def pic(caption, color, w, h, frames=None, x=0, y=0):
-    p = {"x": x, "y": y, "w": w, "h": h, "color": color, "caption": caption}
-    if frames is not None:
-        p["frames"] = frames
-    return p
-
-
-def child(name, symbol, x, y, frames=None, **extra):
-    c = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        c["frames"] = frames
-    c.update(extra)
-    return c
-
-
-def text_symbol(name, size=24, color="#b00000"):
-    add(name, {"text": {"text": "", "size": size, "color": color}})
+lib = Library()
+CHROME = chrome.Chrome("level2", item_x=7000, blocker_alpha=0.5, close_color=chrome.BUTTON)
 
 
 # --- controls inside scene clips ----------------------------------------------
 # One symbol per control; the variants of a clip that share a control share its symbol.
 
 def control(name, caption, color, w, h):
-    if name not in symbols:
-        add(name, {"pictures": [pic(caption, color, w, h)]})
-    return name
+    return lib.picture(name, caption, w, h, color)
 
 
 def target_sym(n, caption):
@@ -61,17 +37,17 @@ def button_sym(owner, n, caption, w=OBJ_W, h=CTRL_H):
 
 def frame_pictures(captions, color, w=OBJ_W, h=PIC_H):
     """captions: list of (frames, caption)."""
-    return [pic(c, color, w, h, frames=f) for f, c in captions]
+    return [pic(c, w, h, color, frames=f) for f, c in captions]
 
 
 # --- scene clip classes ----------------------------------------------------------
 
 def snow_pile(cls, armed):
     hint = "snow pile (sweep?)" if armed else "snow pile"
-    add(cls, {"frames": 7,
-              "pictures": frame_pictures([(1, hint), ([2, 6], "sweeping..."), (7, "snow swept away")], "#d8e4ee"),
-              "children": [child("hitstobj2", target_sym(2, "use item: snow"), 0, SLOT_A, 1),
-                           child("thing16", pickup_sym(16, "take: small key"), 0, SLOT_A, 7)]})
+    lib.add(cls, frames=7,
+            pictures=frame_pictures([(1, hint), ([2, 6], "sweeping..."), (7, "snow swept away")], "#d8e4ee"),
+            children=[child("hitstobj2", target_sym(2, "use item: snow"), 0, SLOT_A, 1),
+                      child("thing16", pickup_sym(16, "take: small key"), 0, SLOT_A, 7)])
 
 
 def bin_clip(cls, with_button):
@@ -79,9 +55,9 @@ def bin_clip(cls, with_button):
             child("thing11", pickup_sym(11, "take: gear"), 0, SLOT_A, 8)]
     if with_button:
         kids.append(child("zss181", button_sym("dusbin", "zss181", "look inside >"), 0, SLOT_B, 8))
-    add(cls, {"frames": 8,
-              "pictures": frame_pictures([(1, "locked bin"), ([2, 7], "unlocking..."), (8, "bin open")], "#607060"),
-              "children": kids})
+    lib.add(cls, frames=8,
+            pictures=frame_pictures([(1, "locked bin"), ([2, 7], "unlocking..."), (8, "bin open")], "#607060"),
+            children=kids)
 
 
 def scene_clips():
@@ -90,63 +66,63 @@ def scene_clips():
     bin_clip("Symbol11_247", True)
     bin_clip("Symbol11copy2_284", False)
 
-    add("Symbol1copy10_139", {"frames": 7, "pictures": frame_pictures(
+    lib.add("Symbol1copy10_139", frames=7, pictures=frame_pictures(
         [(1, "snowman: hat frozen"), ([2, 5], "hat coming off..."),
          (6, "hat off: a broom"), (7, "snowman, no hat")], "#e8eef4"),
-        "children": [child("hitstobj1", target_sym(1, "use item: hat"), 0, SLOT_A, 1),
-                     child("thing15", pickup_sym(15, "take: broom"), 0, SLOT_A, 6)]})
+        children=[child("hitstobj1", target_sym(1, "use item: hat"), 0, SLOT_A, 1),
+                  child("thing15", pickup_sym(15, "take: broom"), 0, SLOT_A, 6)])
 
-    add("Symbol13_156", {"frames": 5, "pictures": frame_pictures(
+    lib.add("Symbol13_156", frames=5, pictures=frame_pictures(
         [(1, "bed blocks the exit"), ([2, 4], "moving the bed..."), (5, "bed moved aside")],
         "#8a6a8a"),
-        "children": [child("hitstobj11", target_sym(11, "use item: bed"), 0, SLOT_A, 1),
-                     child("zss18", button_sym("bed", "zss18", "look under the bed >"), 0, SLOT_A, 5)]})
+        children=[child("hitstobj11", target_sym(11, "use item: bed"), 0, SLOT_A, 1),
+                  child("zss18", button_sym("bed", "zss18", "look under the bed >"), 0, SLOT_A, 5)])
 
-    add("BNBVNN_136", {"frames": 5, "pictures": frame_pictures(
+    lib.add("BNBVNN_136", frames=5, pictures=frame_pictures(
         [(1, "clock: gear missing"), ([2, 3], "the clock ticks..."), (4, "cuckoo!"),
          (5, "clock open: a note")], "#a07040"),
-        "children": [child("hitstobj4", target_sym(4, "use item: clock"), 0, SLOT_A, 1),
-                     child("thing13", pickup_sym(13, "take: note"), 0, SLOT_A, 5)]})
+        children=[child("hitstobj4", target_sym(4, "use item: clock"), 0, SLOT_A, 1),
+                  child("thing13", pickup_sym(13, "take: note"), 0, SLOT_A, 5)])
 
-    add("Symbol24_282", {"frames": 4, "pictures": frame_pictures(
+    lib.add("Symbol24_282", frames=4, pictures=frame_pictures(
         [(1, "EXIT door (locked)"), ([2, 3], "the door opens..."), (4, "the door is open!")], "#704020"),
-        "children": [child("hitstobj13", target_sym(13, "use the door key"), 0, SLOT_A, 1)]})
+        children=[child("hitstobj13", target_sym(13, "use the door key"), 0, SLOT_A, 1)])
 
-    add("_35wt34ed7_276", {"frames": 4, "pictures": frame_pictures(
+    lib.add("_35wt34ed7_276", frames=4, pictures=frame_pictures(
         [(1, "lamp without a bulb"), ([2, 3], "the lamp lights up..."), (4, "the lamp is lit")], "#c0b070"),
-        "children": [child("hitstobj10", target_sym(10, "use item: lamp"), 0, SLOT_A, 1)]})
+        children=[child("hitstobj10", target_sym(10, "use item: lamp"), 0, SLOT_A, 1)])
 
     # The tile-board socket; with the board in, its frame 2 holds the tile puzzle.
-    add("fssdyh_269", {"frames": 2, "pictures": [
-        pic("tile board socket", "#505860", OBJ_W, PIC_H, frames=1),
-        pic("", "#505860", 300, 300, frames=2)],
-        "children": [child("hitstobj5", target_sym(5, "use item: socket"), 0, SLOT_A, 1),
-                     child("soll2", "soll2", 10, 10, 2)]})
+    lib.add("fssdyh_269", frames=2, pictures=[
+        pic("tile board socket", OBJ_W, PIC_H, "#505860", frames=1),
+        pic("", 300, 300, "#505860", frames=2)],
+        children=[child("hitstobj5", target_sym(5, "use item: socket"), 0, SLOT_A, 1),
+                  child("soll2", "soll2", 10, 10, 2)])
 
     for cls, armed in (("Symbol1copy11_109", True), ("stegr_253", False)):
-        add(cls, {"frames": 3, "pictures": frame_pictures(
+        lib.add(cls, frames=3, pictures=frame_pictures(
             [(1, "present (closed)"), (2, "present (open)"), (3, "present (empty)")], "#c04050"),
-            "children": [child("zs12", button_sym("box", "zs12", "open the box"), 0, SLOT_A, 1),
-                         child("thing9", pickup_sym(9, "take: tile board"), 0, SLOT_A, 2)]})
+            children=[child("zs12", button_sym("box", "zs12", "open the box"), 0, SLOT_A, 1),
+                      child("thing9", pickup_sym(9, "take: tile board"), 0, SLOT_A, 2)])
 
-    add("Symbol3copy4_78", {"frames": 2, "pictures": frame_pictures(
+    lib.add("Symbol3copy4_78", frames=2, pictures=frame_pictures(
         [(1, "drawer (shut)"), (2, "drawer (open)")], "#8a5a30"),
-        "children": [child("zs1", button_sym("cr", "zs1", "pull the drawer"), 0, SLOT_A, 1),
-                     child("thing5", pickup_sym(5, "take: gold ornament"), 0, SLOT_A, 2)]})
+        children=[child("zs1", button_sym("cr", "zs1", "pull the drawer"), 0, SLOT_A, 1),
+                  child("thing5", pickup_sym(5, "take: gold ornament"), 0, SLOT_A, 2)])
 
-    add("Symbol1copy8_107", {"frames": 7, "pictures": frame_pictures(
+    lib.add("Symbol1copy8_107", frames=7, pictures=frame_pictures(
         [(1, "calendar: JAN"), ([2, 3], "turning pages..."), (4, "calendar: JUN"), ([5, 6], "turning pages..."),
          (7, "NOV 26 circled")], "#f0f0e0"),
-        "children": [child("zs13", button_sym("cal", "zs13", "turn the pages"), 0, SLOT_A, 1),
-                     child("zs14", button_sym("cal", "zs14", "turn more pages"), 0, SLOT_A, 4)]})
+        children=[child("zs13", button_sym("cal", "zs13", "turn the pages"), 0, SLOT_A, 1),
+                  child("zs14", button_sym("cal", "zs14", "turn more pages"), 0, SLOT_A, 4)])
 
     apples = ["fruit bowl: 5 apples", "fruit bowl: 4 apples", "fruit bowl: 3 apples", "fruit bowl: 2 apples",
               "fruit bowl: 1 apple", "empty bowl: matches!"]
     kids = [child(f"zs{n + 2}", button_sym("friut", f"zs{n + 2}", "lift an apple"), 0, SLOT_A, n)
             for n in range(1, 6)]
     kids.append(child("thing8", pickup_sym(8, "take: matches"), 0, SLOT_A, 6))
-    add("Symbol9_142", {"frames": 6, "pictures": frame_pictures([(i + 1, c) for i, c in enumerate(apples)], "#c06030"),
-                        "children": kids})
+    lib.add("Symbol9_142", frames=6, pictures=frame_pictures([(i + 1, c) for i, c in enumerate(apples)], "#c06030"),
+            children=kids)
 
     wood_frames = [(1, "advent box (shut)"), (2, "holder: no candle"),
                    (3, "candle 1 (unlit)"), (4, "lighting 1..."),
@@ -164,43 +140,43 @@ def scene_clips():
                 child("thing12", pickup_sym(12, "take: light bulb"), 0, SLOT_A, 10)]
         if with_link:
             kids.append(child("zs161", button_sym("wood", "zs161", "look inside >"), 0, SLOT_B, 10))
-        add(cls, {"frames": 10, "pictures": frame_pictures(wood_frames, "#7a5230"), "children": kids})
+        lib.add(cls, frames=10, pictures=frame_pictures(wood_frames, "#7a5230"), children=kids)
 
-    add("Symbol7_252", {"frames": 2, "pictures": frame_pictures([(1, "tin can"), (2, "tin can (empty)")], "#9aa0a8"),
-                        "children": [child("thing3", pickup_sym(3, "take: red ornament"), 0, SLOT_A, 1)]})
+    lib.add("Symbol7_252", frames=2, pictures=frame_pictures([(1, "tin can"), (2, "tin can (empty)")], "#9aa0a8"),
+            children=[child("thing3", pickup_sym(3, "take: red ornament"), 0, SLOT_A, 1)])
 
-    add("DFGDFG_113", {"frames": 5, "pictures": frame_pictures(
+    lib.add("DFGDFG_113", frames=5, pictures=frame_pictures(
         [(1, "jar (dark, locked)"), ([2, 3], "glass jar"), (4, "jar lit by lamp"),
          (5, "jar open: a letter")], "#90c0d0"),
-        "children": [child("thing1", pickup_sym(1, "take: letter"), 0, SLOT_A, 5)]})
+        children=[child("thing1", pickup_sym(1, "take: letter"), 0, SLOT_A, 5)])
 
-    add("level2.wd.puzz", {"frames": 2, "pictures": frame_pictures(
-        [(1, "board socket: empty"), (2, "tile board in")], "#505860", OBJ_W, CTRL_H)})
-    add("Symbol2copy5_208", {"frames": 2, "pictures": frame_pictures(
+    lib.add("level2.wd.puzz", frames=2, pictures=frame_pictures(
+        [(1, "board socket: empty"), (2, "tile board in")], "#505860", OBJ_W, CTRL_H))
+    lib.add("Symbol2copy5_208", frames=2, pictures=frame_pictures(
         [(1, "cabinet door (shut)"), (2, "cabinet door open")], "#6a4a2a"),
-        "children": [child("puzz", "level2.wd.puzz", 0, SLOT_A, 1),
-                     child("thing14", pickup_sym(14, "take: note"), 0, SLOT_A, 2)]})
+        children=[child("puzz", "level2.wd.puzz", 0, SLOT_A, 1),
+                  child("thing14", pickup_sym(14, "take: note"), 0, SLOT_A, 2)])
 
-    add("Symbol5_92", {"frames": 2, "pictures": frame_pictures(
+    lib.add("Symbol5_92", frames=2, pictures=frame_pictures(
         [(1, "left (locked)"), (2, "left (open)")], "#5a3a20"),
-        "children": [child("thing10", pickup_sym(10, "take: hammer"), 0, SLOT_A, 2)]})
-    add("Symbol6_83", {"frames": 2, "pictures": frame_pictures(
+        children=[child("thing10", pickup_sym(10, "take: hammer"), 0, SLOT_A, 2)])
+    lib.add("Symbol6_83", frames=2, pictures=frame_pictures(
         [(1, "right (locked)"), (2, "right (open)")], "#5a3a20"),
-        "children": [child("thing2", pickup_sym(2, "take: gift box"), 0, SLOT_A, 2)]})
+        children=[child("thing2", pickup_sym(2, "take: gift box"), 0, SLOT_A, 2)])
 
-    add("level2.board.digit", {"frames": 6, "pictures": [pic(str(n), "#fff8e0", 36, CTRL_H, frames=n)
-                                                        for n in range(1, 7)]})
-    add("Symbol4_81", {"frames": 2, "pictures": frame_pictures(
+    lib.add("level2.board.digit", frames=6, pictures=[pic(str(n), 36, CTRL_H, "#fff8e0", frames=n)
+                                                     for n in range(1, 7)])
+    lib.add("Symbol4_81", frames=2, pictures=frame_pictures(
         [(1, "clue board (locked)"), (2, "open; code was:")], "#405040"),
-        "children": [child("thing17", pickup_sym(17, "take: door key"), 0, SLOT_A, 2)] +
-                    [child(f"n{i}", "level2.board.digit", (i - 1) * 41, SLOT_B, 2) for i in (1, 2, 3)]})
+        children=[child("thing17", pickup_sym(17, "take: door key"), 0, SLOT_A, 2)] +
+                 [child(f"n{i}", "level2.board.digit", (i - 1) * 41, SLOT_B, 2) for i in (1, 2, 3)])
 
 
 # --- mini-puzzles ---------------------------------------------------------------
 
 def wheel(name, captions, w=90, h=90):
-    add(name, {"frames": len(captions),
-               "pictures": [pic(c, "#f4ecd8", w, h, frames=i + 1) for i, c in enumerate(captions)]})
+    lib.add(name, frames=len(captions),
+            pictures=[pic(c, w, h, "#f4ecd8", frames=i + 1) for i, c in enumerate(captions)])
 
 
 def puzzles():
@@ -213,17 +189,17 @@ def puzzles():
 
     def lock(cls, parts, step=110, w=None):
         w = w or step * len(parts) + 20
-        add(cls, {"pictures": [pic("", "#303840", w, 130)],
-                  "children": [child(n, s, 20 + i * step, 20) for i, (n, s) in enumerate(parts)]})
+        lib.add(cls, pictures=[pic("", w, 130, "#303840")],
+                children=[child(n, s, 20 + i * step, 20) for i, (n, s) in enumerate(parts)])
 
     lock("soll1", [(f"s{n}", "level2.soll1.switch") for n in range(1, 5)], 120)
     lock("soll3", [(f"l{n}", "level2.wheel.letter") for n in range(1, 4)] +
          [(f"l{n}", "level2.wheel.digit10") for n in (4, 5)])
     lock("soll4", [(f"l{n}", "level2.wheel.letter") for n in range(1, 6)])
     lock("soll5", [(f"l{n}", "level2.wheel.digit6") for n in range(1, 4)])
-    add("soll2", {"pictures": [pic("", "#202830", 280, 280)],
-                  "children": [child(f"r{k}", "level2.soll2.tile", 8 + ((k - 1) % 4) * 68, 8 + ((k - 1) // 4) * 68)
-                               for k in range(1, 17)]})
+    lib.add("soll2", pictures=[pic("", 280, 280, "#202830")],
+            children=[child(f"r{k}", "level2.soll2.tile", 8 + ((k - 1) % 4) * 68, 8 + ((k - 1) // 4) * 68)
+                      for k in range(1, 17)])
 
 
 # --- inventory bar, panels ---------------------------------------------------------
@@ -235,72 +211,49 @@ ITEM_W, ITEM_H = 160, 90
 
 
 def inventory():
-    text_symbol("level2.item.count", 22, "#101010")
-    text_symbol("level2.item.order", 26, "#b00000")
+    lib.add("level2.item.count", text=text(22, "#101010"))
+    lib.add("level2.item.order", text=text(26, "#b00000"))
     for n, caption in ITEMS.items():
         if n == 13 or n == 14:
             continue
         pic_sym = f"level2.item.obj{n}"
         if n == 1:
             pic_sym = "waetgcru_171"
-            add(pic_sym, {"frames": 2, "pictures": [
-                pic("letter", "#f0e8d0", ITEM_W, ITEM_H, frames=1),
-                pic("letter: digit 6, wheel no.", "#f0e8d0", ITEM_W, ITEM_H, frames=2)],
-                "children": [child("txt4", "level2.item.order", 132, 58, 2)]})
+            lib.add(pic_sym, frames=2, pictures=[
+                pic("letter", ITEM_W, ITEM_H, "#f0e8d0", frames=1),
+                pic("letter: digit 6, wheel no.", ITEM_W, ITEM_H, "#f0e8d0", frames=2)],
+                children=[child("txt4", "level2.item.order", 132, 58, 2)])
         else:
-            add(pic_sym, {"pictures": [pic(caption, "#e8d8b0", ITEM_W, ITEM_H)]})
+            lib.add(pic_sym, pictures=[pic(caption, ITEM_W, ITEM_H, "#e8d8b0")])
         kids = [child(f"obj{n}", pic_sym, 0, 0)]
         if n == 7:
             kids.append(child("txt1", "level2.item.count", 132, 4))
-        add(f"level2.item.stobj{n}", {"children": kids})
+        lib.add(f"level2.item.stobj{n}", children=kids)
     # The two notes carry clues 2 and 3 once taken; their number is their wheel.
     for cls, value, field in (("afvdch_186", 2, "txt2"), ("awtfedh_188", 3, "txt3")):
-        add(cls, {"frames": 2, "pictures": [
-            pic("note", "#f8f0c0", ITEM_W, ITEM_H, frames=1),
-            pic(f"note: digit {value}, wheel no.", "#f8f0c0", ITEM_W, ITEM_H, frames=2)],
-            "children": [child(field, "level2.item.order", 132, 58, 2)]})
+        lib.add(cls, frames=2, pictures=[
+            pic("note", ITEM_W, ITEM_H, "#f8f0c0", frames=1),
+            pic(f"note: digit {value}, wheel no.", ITEM_W, ITEM_H, "#f8f0c0", frames=2)],
+            children=[child(field, "level2.item.order", 132, 58, 2)])
 
-    add("level2.slot", {})
-    markers = [child(f"pos{i}", "level2.slot", 12 + 174 * (i - 1) if i <= 5 else 2000 + 174 * (i - 6), 310)
-               for i in range(1, 31)]
-    items = []
-    for n in ITEMS:
-        sym = {13: "afvdch_186", 14: "awtfedh_188"}.get(n, f"level2.item.stobj{n}")
-        items.append(child(f"stobj{n}", sym, 7000, 310))
-    add("level2.storagedevice", {"pictures": [pic("", "#3b2a1c", 880, 110, y=300)], "children": markers + items})
-
-    add("level2.back_btn", {"pictures": [pic("< Back", "#404040", 120, 50)]})
-    add("level2.next_inv", {"pictures": [pic("items >", "#2f5fb0", 90, 90)]})
-    add("level2.prev_inv", {"pictures": [pic("< items", "#2f5fb0", 90, 90)]})
-    add("level2.nhit", {"pictures": [pic("(no more)", "#303030", 90, 90)]})
-    add("level2.phit", {"pictures": [pic("(no more)", "#303030", 90, 90)]})
-    add("level2.panel_stop_mc", {"pictures": [pic("", "#000000", W, 600)]})
-
-    close = lambda n: button_sym(f"panel{n}", f"close{n}_mc", "close", w=100, h=44)
-    add("level2.panel1.title", {"pictures": [pic("The letter", "#d0c4a8", 600, 40)]})
-    add("w5td4u_199", {"frames": 2, "pictures": [
-        pic("a folded letter", "#fffaf0", 560, 200, frames=1),
-        pic("the letter says: digit 6 goes on wheel no.", "#fffaf0", 560, 200, frames=2)],
-        "children": [child("zs2", button_sym("clue1", "zs2", "unfold the letter", w=220, h=50), 170, 215, 1),
-                     text_child("txt1", 500, 150, 2)]})
-    add("level2.panel1", {"pictures": [pic("", "#e8dcc0", 800, 580, x=-400, y=-310)],
-                          "children": [child("title", "level2.panel1.title", -380, -300),
-                                       child("clue1", "w5td4u_199", -280, -200),
-                                       child("close1_mc", close(1), 290, -300)]})
-    add("level2.panel2.title", {"pictures": [pic("The gift box: two candles inside", "#d0c4a8", 600, 40)]})
-    add("level2.piece.candle7", {"pictures": [pic("take: candle", "#fff0a0", 160, 70)]})
-    add("level2.piece.candle8", {"pictures": [pic("take: candle", "#fff0a0", 160, 70)]})
-    add("awrfexy_202", {"pictures": [pic("", "#e8dcc0", 800, 580, x=-400, y=-310)],
-                        "children": [child("title", "level2.panel2.title", -380, -300),
-                                     child("thing7", "level2.piece.candle7", -250, -120),
-                                     child("thing8", "level2.piece.candle8", 90, -120),
-                                     child("close2_mc", close(2), 290, -300)]})
+    lib.add("level2.panel1.title", pictures=[pic("The letter", 600, 40, "#d0c4a8")])
+    lib.add("w5td4u_199", frames=2, pictures=[
+        pic("a folded letter", 560, 200, "#fffaf0", frames=1),
+        pic("the letter says: digit 6 goes on wheel no.", 560, 200, "#fffaf0", frames=2)],
+        children=[child("zs2", button_sym("clue1", "zs2", "unfold the letter", w=220, h=50), 170, 215, 1),
+                  text_child("txt1", 500, 150, 2)])
+    chrome.panel(lib, CHROME, "level2.panel1", 1, [child("title", "level2.panel1.title", -380, -300),
+                                                 child("clue1", "w5td4u_199", -280, -200)])
+    lib.add("level2.panel2.title", pictures=[pic("The gift box: two candles inside", 600, 40, "#d0c4a8")])
+    lib.add("level2.piece.candle7", pictures=[pic("take: candle", 160, 70, "#fff0a0")])
+    lib.add("level2.piece.candle8", pictures=[pic("take: candle", 160, 70, "#fff0a0")])
+    chrome.panel(lib, CHROME, "awrfexy_202", 2, [child("title", "level2.panel2.title", -380, -300),
+                                               child("thing7", "level2.piece.candle7", -250, -120),
+                                               child("thing8", "level2.piece.candle8", 90, -120)])
 
 
 def text_child(name, x, y, frames):
-    if "level2.clue.order" not in symbols:
-        text_symbol("level2.clue.order", 40, "#b00000")
-    return child(name, "level2.clue.order", x, y, frames)
+    return child(name, lib.once("level2.clue.order", text=text(40, "#b00000")), x, y, frames)
 
 
 # --- the level's timeline ----------------------------------------------------------
@@ -350,9 +303,9 @@ OBJ_H = SLOT_B + CTRL_H  # an object with both control rows
 def containers():
     for variant, parts in CUP.items():
         kids = [child(p, CUP_CLASS[p], (i % 2) * (OBJ_W + 4), (i // 2) * (OBJ_H + 4)) for i, p in enumerate(parts)]
-        add(f"level2.cup.{variant}", {"children": kids})
-    add("level2.glass", {"children": [child("num", "DFGDFG_113", 0, 0)]})
-    add("level2.woodcup", {"children": [child("wd", "Symbol2copy5_208", 0, 0)]})
+        lib.add(f"level2.cup.{variant}", children=kids)
+    lib.add("level2.glass", children=[child("num", "DFGDFG_113", 0, 0)])
+    lib.add("level2.woodcup", children=[child("wd", "Symbol2copy5_208", 0, 0)])
 
 
 ZOOM_CAPTIONS = {
@@ -426,30 +379,29 @@ def level_timeline():
     kids = []
     labels = {label: frame for frame, label, _ in SCENES}
 
-    add("level2.pickup.thing4", {"pictures": [pic("blue ornament", "#e0b030", OBJ_W, CTRL_H)]})
-    add("level2.pickup.thing6", {"pictures": [pic("green ornament", "#e0b030", OBJ_W, CTRL_H)]})
+    lib.add("level2.pickup.thing4", pictures=[pic("blue ornament", OBJ_W, CTRL_H, "#e0b030")])
+    lib.add("level2.pickup.thing6", pictures=[pic("green ornament", OBJ_W, CTRL_H, "#e0b030")])
 
     # Hub: a titled cell per hotspot with the objects it leads to; the
     # hotspot lies over the whole cell, invisible, and takes the taps.
-    add("level2.title.bg1", {"pictures": [pic("Living room: find the way out. Tap a place to look closer.",
-                                              "#203040", 1000, 50)]})
+    lib.add("level2.title.bg1", pictures=[pic("Living room: find the way out. Tap a place to look closer.", 1000, 50, "#203040")])
     kids.append(child("title", "level2.title.bg1", 140, 12, 1))
     hotspots = []
     for hit, col, row, rows, title, objects in HUB_CELLS:
         x, y = CELL_X0 + col * CELL_DX, CELL_Y0 + row * CELL_DY
         h = CELL_H * rows + (rows - 1) * (CELL_DY - CELL_H)
-        add(f"level2.bg1.cell{hit}", {"pictures": [pic("", "#2a3a4a", CELL_W, h)]})
-        add(f"level2.bg1.title{hit}", {"pictures": [pic(title + " >", "#405a70", CELL_W, 22)]})
+        lib.add(f"level2.bg1.cell{hit}", pictures=[pic("", CELL_W, h, "#2a3a4a")])
+        lib.add(f"level2.bg1.title{hit}", pictures=[pic(title + " >", CELL_W, 22, "#405a70")])
         kids.append(child(f"cell{hit}", f"level2.bg1.cell{hit}", x, y, 1))
         kids.append(child(f"celltitle{hit}", f"level2.bg1.title{hit}", x, y, 1))
         for name, sym, ox, oy in objects:
             kids.append(child(name, sym or f"level2.pickup.{name}", x + ox, y + 26 + oy, 1))
-        add(f"level2.bg1.hit{hit}", {"pictures": [pic(title, "#ffffff", CELL_W, h)]})
+        lib.add(f"level2.bg1.hit{hit}", pictures=[pic(title, CELL_W, h, "#ffffff")])
         hotspots.append(child(f"hit{hit}", f"level2.bg1.hit{hit}", x, y, 1, alpha=0))
     kids.extend(hotspots)
 
     for frame, label, title in SCENES[1:]:
-        add(f"level2.title.{label}", {"pictures": [pic(title, "#203040", 1000, 50)]})
+        lib.add(f"level2.title.{label}", pictures=[pic(title, 1000, 50, "#203040")])
         kids.append(child("title", f"level2.title.{label}", 140, 12, frame))
         x = 150
         for name, sym in CLOSE_UPS[label]:
@@ -462,27 +414,15 @@ def level_timeline():
             kids.append(child("thing6", "level2.pickup.thing6", 150, 330, frame))
         bx = 150
         for z in ZOOM_BUTTONS.get(label, []):
-            sym = f"level2.zoom.{z}"
-            if sym not in symbols:
-                add(sym, {"pictures": [pic(ZOOM_CAPTIONS[z], "#2f5fb0", 260, 50)]})
+            sym = lib.picture(f"level2.zoom.{z}", ZOOM_CAPTIONS[z], 260, 50, "#2f5fb0")
             kids.append(child(z, sym, bx, 480, frame))
             bx += 300
 
-    # The engine's children, on every frame, above the scene objects.
-    kids += [
-        child("back_btn", "level2.back_btn", 10, 10),
-        child("panel_stop_mc", "level2.panel_stop_mc", 0, 0, visible=False, alpha=0.5),
-        child("storagedevice", "level2.storagedevice", 200, 300),
-        child("prev_inv", "level2.prev_inv", 100, 615),
-        child("next_inv", "level2.next_inv", 1090, 615),
-        child("phit", "level2.phit", 100, 615, alpha=0.85),
-        child("nhit", "level2.nhit", 1090, 615, alpha=0.85),
-        child("panel1_mc", "level2.panel1", 580, 1500),
-        child("panel2_mc", "awrfexy_202", 580, 1500),
-    ]
-    add("level2", {"frames": len(SCENES), "labels": labels,
-                   "pictures": [pic("", "#1c2630" if f == 1 else "#2a2620", W, H, frames=f) for f, _, _ in SCENES],
-                   "children": kids})
+    bar_items = [(f"stobj{n}", {13: "afvdch_186", 14: "awtfedh_188"}.get(n, f"level2.item.stobj{n}")) for n in ITEMS]
+    kids += chrome.engine_children(lib, CHROME, bar_items, ["level2.panel1", "awrfexy_202"])
+    lib.add("level2", frames=len(SCENES), labels=labels,
+            pictures=[pic("", W, H, "#1c2630" if f == 1 else "#2a2620", frames=f) for f, _, _ in SCENES],
+            children=kids)
 
 
 def main():
@@ -491,7 +431,7 @@ def main():
     containers()
     inventory()
     level_timeline()
-    write_symbols(symbols, "level2.json")
+    lib.write("level2.json")
 
 
 if __name__ == "__main__":

@@ -6,9 +6,8 @@ locks want.
 
 usage: python3 tools/assets/make_level3.py [OUT]   (OUT defaults to assets/level3.json)
 """
-from symbols import write_symbols
-
-S = {}
+import chrome
+from symbols import Library, child, pic, text
 
 BG = "#2b2420"
 LINK = "#2f5f8f"
@@ -20,52 +19,15 @@ OBJ = "#556b2f"
 NOTE = "#1e1e1e"
 TITLE = "#3a3030"
 
-
-def pic(caption, w, h, color, frames=None, x=0, y=0):
-    p = {"x": x, "y": y, "w": w, "h": h, "color": color, "caption": caption}
-    if frames is not None:
-        p["frames"] = frames
-    return p
-
-
-def sym(name, frames=1, pictures=None, children=None, labels=None, text=None):
-    assert name not in S, name
-    s = {}
-    if frames != 1:
-        s["frames"] = frames
-    if labels:
-        s["labels"] = labels
-    if pictures:
-        s["pictures"] = pictures
-    if children:
-        s["children"] = children
-    if text is not None:
-        s["text"] = text
-    S[name] = s
-    return name
-
-
-def ch(name, symbol, x, y, frames=None, alpha=None, visible=None):
-    c = {"name": name, "symbol": symbol, "x": x, "y": y}
-    if frames is not None:
-        c["frames"] = frames
-    if alpha is not None:
-        c["alpha"] = alpha
-    if visible is not None:
-        c["visible"] = visible
-    return c
-
-
-def one(caption, w, h, color, name=None):
-    """A one-frame symbol with one picture."""
-    return sym(name, pictures=[pic(caption, w, h, color)])
-
-
-def staged(name, captions, w, h, color, children=None):
-    """A symbol with one captioned picture per frame."""
-    return sym(name, frames=len(captions),
-               pictures=[pic(c, w, h, color, frames=i + 1) for i, c in enumerate(captions)],
-               children=children)
+lib = Library()
+CHROME = chrome.Chrome(
+    "level3", bar="inventory", bar_at=(0, 300), bar_size=(1020, 120), bar_picture_x=130,
+    slot_x=150, slot_step=200, slot_y=312, parked_x=3000,
+    blocker="stop_panel", blocker_alpha=0.6,
+    arrow_size=(100, 90), arrow_color=LINK, prev_at=(20, 612), next_at=(1160, 612),
+    arrow_blockers=("prev_hit", "next_hit"), arrow_blocker_alpha=None, arrow_blocker_symbol="level3.arrow_blocker",
+    panel="panel%d", panel_at=(537.2, 1289.9), panel_top=-255, panel_color="#5a4a3a",
+    close="close%d", close_caption="close X", close_size=(90, 44), close_color="#8b1a1a", close_at=(300, -245))
 
 
 # --- items ---------------------------------------------------------------------------
@@ -84,8 +46,8 @@ for n, letter in NAPKIN.items():
 
 IW, IH = 160, 96
 ITEM_COLOR = "#c8a060"
-sym("level3.item.count", text={"text": "0", "size": 24, "color": "#101010"})
-sym("level3.item.order", text={"text": "", "size": 24, "color": "#101010"})
+lib.add("level3.item.count", text=text(24, "#101010", "0"))
+lib.add("level3.item.order", text=text(24, "#101010"))
 for n in range(1, 25):
     name = ITEM_NAMES[n]
     children = None
@@ -96,54 +58,44 @@ for n in range(1, 25):
     elif n in NAPKIN:
         captions = ["%s (tap: unfold)" % name] + ["%s (stage %d of 5)" % (name, s) for s in range(1, 6)]
         text_field = {21: "atxt1", 22: "atxt3", 23: "atxt2", 24: "atxt4"}[n]
-        children = [ch(text_field, "level3.item.order", 128, 4)]
+        children = [child(text_field, "level3.item.order", 128, 4)]
     else:
         captions = [name]
     if n == 9:
-        children = [ch("txt1", "level3.item.count", 128, 4)]
-    staged("level3.item.obj%d" % n, captions, IW, IH, ITEM_COLOR, children)
-
-sym("level3.slot")
-bar_children = []
-for i in range(1, 31):
-    x = 150 + (i - 1) * 200 if i <= 5 else 3000 + (i - 6) * 200
-    bar_children.append(ch("pos%d" % i, "level3.slot", x, 312))
-for n in range(1, 25):
-    bar_children.append(ch("obj%d" % n, "level3.item.obj%d" % n, -3000, 312))
-sym("level3.inventory", pictures=[pic("", 1020, 120, "#3b2a1c", x=130, y=300)], children=bar_children)
+        children = [child("txt1", "level3.item.count", 128, 4)]
+    lib.staged("level3.item.obj%d" % n, captions, IW, IH, ITEM_COLOR, children)
 
 # --- pick-ups and their pictures --------------------------------------------------------
 for n in range(1, 25):
     if n in (2, 9, 10, 11):
         continue
-    one(ITEM_NAMES[n] + " (take)", 150, 60, PICK, "level3.stobj%d" % n)
-    one(ITEM_NAMES[n], 52, 30, MINI, "level3.mini.stobj%d" % n)
+    lib.picture("level3.stobj%d" % n, ITEM_NAMES[n] + " (take)", 150, 60, PICK)
+    lib.picture("level3.mini.stobj%d" % n, ITEM_NAMES[n], 52, 30, MINI)
 for k in range(1, 4):
-    one("drum %d (take)" % k, 110, 40, PICK, "level3.dr%d" % k)
+    lib.picture("level3.dr%d" % k, "drum %d (take)" % k, 110, 40, PICK)
 
 
 def hotspot(name, caption, w=240, h=56, color=SPOT):
-    return one(caption, w, h, color, name)
+    return lib.picture(name, caption, w, h, color)
 
 
 # --- panels and what they hold -----------------------------------------------------------
-PANEL_W, PANEL_H = 800, 580
 ORDER_PANELS = {1: (21, "bgvfcopy4_948", "shit1"), 6: (22, "bgvfcopy_961", "shit3"),
                 5: (23, "mvjghfhn_959", "shit2"), 7: (24, "bgvfcopy_963", "shit4")}
 for panel, (item, cls, spot) in ORDER_PANELS.items():
     letter = NAPKIN[item]
     hs = hotspot("level3.%s" % spot, "unfold a little more")
-    staged(cls, ["napkin %s (folded)" % letter] + ["napkin %s: stage %d of 5" % (letter, s) for s in range(1, 6)],
-           600, 300, "#e0d0b0", [ch(spot, hs, 180, 320, frames=[1, 5])])
+    lib.staged(cls, ["napkin %s (folded)" % letter] + ["napkin %s: stage %d of 5" % (letter, s) for s in range(1, 6)],
+               600, 300, "#e0d0b0", [child(spot, hs, 180, 320, frames=[1, 5])])
 hotspot("level3.book_hit1", "open the book")
-staged("dfyertgyu_951", ["recipe book (closed)",
-                         "RECIPE: corn in the bowl, open this book, stir LEFT, then stir RIGHT"],
-       600, 300, "#e0d0b0", [ch("book_hit1", "level3.book_hit1", 180, 320)])
+lib.staged("dfyertgyu_951", ["recipe book (closed)",
+                             "RECIPE: corn in the bowl, open this book, stir LEFT, then stir RIGHT"],
+           600, 300, "#e0d0b0", [child("book_hit1", "level3.book_hit1", 180, 320)])
 hotspot("level3.match_hit1", "slide the matchbox")
-staged("bghfdgdf_954", ["matchbox (closed)", "matchbox (ajar)", "matchbox (sliding...)",
-                        "matchbox (sliding...)", "matchbox (open)"], 600, 300, "#e0d0b0",
-       [ch("match_hit1", "level3.match_hit1", 180, 320), ch("stobj18", "level3.stobj18", 225, 190, frames=5)])
-one("PATTERN, top row to bottom row:  X O X  /  O X O  /  X O X", 600, 300, "#f0e6c8", "level3.panel4.card")
+lib.staged("bghfdgdf_954", ["matchbox (closed)", "matchbox (ajar)", "matchbox (sliding...)",
+                            "matchbox (sliding...)", "matchbox (open)"], 600, 300, "#e0d0b0",
+           [child("match_hit1", "level3.match_hit1", 180, 320), child("stobj18", "level3.stobj18", 225, 190, frames=5)])
+lib.picture("level3.panel4.card", "PATTERN, top row to bottom row:  X O X  /  O X O  /  X O X", 600, 300, "#f0e6c8")
 PANEL_CONTENT = {
     1: ("stage", ORDER_PANELS[1][1]), 2: ("book", "dfyertgyu_951"), 3: ("matchbox", "bghfdgdf_954"),
     4: ("card", "level3.panel4.card"), 5: ("stage", ORDER_PANELS[5][1]), 6: ("stage", ORDER_PANELS[6][1]),
@@ -152,167 +104,165 @@ PANEL_CONTENT = {
 PANEL_TITLE = {1: "napkin A", 2: "recipe book", 3: "matchbox", 4: "pattern card", 5: "napkin C",
                6: "napkin B", 7: "napkin D"}
 for p in range(1, 8):
-    close = one("close X", 90, 44, "#8b1a1a", "level3.panel%d.close%d" % (p, p))
-    title = one(PANEL_TITLE[p], 680, 44, TITLE, "level3.panel%d.title" % p)
+    title = lib.picture("level3.panel%d.title" % p, PANEL_TITLE[p], 680, 44, TITLE)
     name, content = PANEL_CONTENT[p]
-    sym("level3.panel%d" % p, pictures=[pic("", PANEL_W, PANEL_H, "#5a4a3a", x=-400, y=-255)],
-        children=[ch("title", title, -390, -245), ch(name, content, -300, -170),
-                  ch("close%d" % p, close, 300, -245)])
+    chrome.panel(lib, CHROME, "level3.panel%d" % p, p,
+                 [child("title", title, -390, -245), child(name, content, -300, -170)])
 
 # --- shared scene objects ------------------------------------------------------------------
 LETTERS = "THANKS"
 for k in range(1, 7):
-    staged("level3.view.candle%d" % k, ["unlit"] + ["..."] * 4 + ["lit: %s" % LETTERS[k - 1]],
-           40, 110, "#d8c8a0")
+    lib.staged("level3.view.candle%d" % k, ["unlit"] + ["..."] * 4 + ["lit: %s" % LETTERS[k - 1]],
+               40, 110, "#d8c8a0")
 for k in range(1, 4):
-    staged("level3.doll%d" % k, ["doll %d (no drum)" % k, "doll %d (drum)" % k], 90, 130, "#9a6a8a")
-staged("level3.draw2", ["drawer 2 (stuck)", "drawer 2 (open)"], 100, 60, OBJ)
-staged("level3.draw3", ["drawer 3 (shut)", "drawer 3 (empty)"], 100, 60, OBJ)
-staged("level3.view.bowl", ["bowl (empty)", "bowl (corn in it)"], 160, 90, "#a0522d")
+    lib.staged("level3.doll%d" % k, ["doll %d (no drum)" % k, "doll %d (drum)" % k], 90, 130, "#9a6a8a")
+lib.staged("level3.draw2", ["drawer 2 (stuck)", "drawer 2 (open)"], 100, 60, OBJ)
+lib.staged("level3.draw3", ["drawer 3 (shut)", "drawer 3 (empty)"], 100, 60, OBJ)
+lib.staged("level3.view.bowl", ["bowl (empty)", "bowl (corn in it)"], 160, 90, "#a0522d")
 for j in range(1, 7):
-    staged("level3.view.flower%d" % j, ["bud", "half", "BLOOM"],
-           44, 44, "#4a8a4a")
-    hs = one("tap flower %d" % j, 100, 40, SPOT, "level3.flower.hit%d" % j)
+    lib.staged("level3.view.flower%d" % j, ["bud", "half", "BLOOM"],
+               44, 44, "#4a8a4a")
+    hs = lib.picture("level3.flower.hit%d" % j, "tap flower %d" % j, 100, 40, SPOT)
     cls = ["vbxxzv_1016", "bhvjnvgcopy2_1018", "cvzfs_1020", "nmvghn_1021", "nvcxnbxcfb_1022", "nbncxfgb_1023"][j - 1]
-    staged(cls, ["flower %d (closed)" % j, "flower %d (half open)" % j, "flower %d IN BLOOM" % j], 100, 80,
-           "#4a8a4a", [ch("flo_hit%d" % j, hs, 0, 85, frames=[1, 2])])
+    lib.staged(cls, ["flower %d (closed)" % j, "flower %d (half open)" % j, "flower %d IN BLOOM" % j], 100, 80,
+               "#4a8a4a", [child("flo_hit%d" % j, hs, 0, 85, frames=[1, 2])])
 for k in range(1, 7):
     captions = ["bottle %d (empty)" % k] + ["bottle %d: seed %d" % (k, j) for j in range(1, 7)]
     flower_classes = ["vbxxzv_1016", "bhvjnvgcopy2_1018", "cvzfs_1020", "nmvghn_1021", "nvcxnbxcfb_1022",
                       "nbncxfgb_1023"]
-    staged("level3.bottle%d" % k, captions, 160, 300, "#6a8aa0",
-           [ch("flo_bot", flower_classes[j - 1], 30, 170, frames=j + 1) for j in range(1, 7)])
-    staged("level3.view.bottle%d" % k, ["bottle %d" % k] + ["b%d: seed %d" % (k, j) for j in range(1, 7)],
-           52, 130, "#6a8aa0",
-           [ch("flo_bot", "level3.view.flower%d" % j, 4, 80, frames=j + 1) for j in range(1, 7)])
+    lib.staged("level3.bottle%d" % k, captions, 160, 300, "#6a8aa0",
+               [child("flo_bot", flower_classes[j - 1], 30, 170, frames=j + 1) for j in range(1, 7)])
+    lib.staged("level3.view.bottle%d" % k, ["bottle %d" % k] + ["b%d: seed %d" % (k, j) for j in range(1, 7)],
+               52, 130, "#6a8aa0",
+               [child("flo_bot", "level3.view.flower%d" % j, 4, 80, frames=j + 1) for j in range(1, 7)])
 # "z25" sets its bottles' frames but not their flowers': its bottles show a
 # flower that claims no stage (a bud there would deny a bloom).
-one("flower", 44, 44, "#4a8a4a", "level3.view.flower")
+lib.picture("level3.view.flower", "flower", 44, 44, "#4a8a4a")
 for k in range(1, 7):
-    staged("level3.view.bottle%d.plain" % k, ["bottle %d" % k] + ["b%d: seed %d" % (k, j) for j in range(1, 7)],
-           52, 130, "#6a8aa0", [ch("flo_bot", "level3.view.flower", 4, 80, frames=j + 1) for j in range(1, 7)])
+    lib.staged("level3.view.bottle%d.plain" % k, ["bottle %d" % k] + ["b%d: seed %d" % (k, j) for j in range(1, 7)],
+               52, 130, "#6a8aa0", [child("flo_bot", "level3.view.flower", 4, 80, frames=j + 1) for j in range(1, 7)])
 for i in range(1, 7):
-    staged("level3.view.peg%d" % i, ["peg %d" % i, "peg %d" % i, "%d SET" % i], 50, 24, "#7a6a50")
+    lib.staged("level3.view.peg%d" % i, ["peg %d" % i, "peg %d" % i, "%d SET" % i], 50, 24, "#7a6a50")
 
 # holders and their twins
-staged("xjkxzzaesdwstfg_965", ["drawer 1 (shut)", "drawer 1 (open)"], 360, 200, OBJ,
-       [ch("stobj1", "level3.stobj1", 105, 125, frames=2)])
-staged("fgvfg_1081", ["drawer 1 (shut)", "drawer 1 (open)"], 350, 200, OBJ,
-       [ch("stobj1", "level3.mini.stobj1", 150, 140, frames=2)])
-staged("xcvdfgvd_967", ["drawer 2 (letter lock)", "drawer 2 (open)"], 360, 200, OBJ,
-       [ch("stobj19", "level3.stobj19", 105, 125, frames=2)])
-staged("fgvfgcopy_1083", ["drawer 2 (letter lock)", "drawer 2 (open)"], 350, 200, OBJ,
-       [ch("stobj19", "level3.mini.stobj19", 150, 140, frames=2)])
-staged("vfg_1002", ["bowl (empty)", "bowl + feather"], 170, 150, "#a0522d",
-       [ch("stobj16", "level3.stobj16", 10, 86, frames=2)])
-staged("vfg_873", ["bowl (empty)", "bowl + feather"], 170, 120, "#a0522d",
-       [ch("stobj16", "level3.mini.stobj16", 60, 75, frames=2)])
-staged("vgt_990", ["drawer (shut)", "drawer (open)"], 150, 110, OBJ,
-       [ch("dr2", "level3.dr2", 20, 66, frames=2)])
-staged("retr_827", ["drawer (shut)", "drawer (open)"], 150, 110, OBJ,
-       [ch("dr2", "level3.mini.dr2", 50, 72, frames=2)])
-one("drum 2", 52, 30, MINI, "level3.mini.dr2")
-one("drum 1", 52, 30, MINI, "level3.mini.dr1")
-staged("fhjhj_988", ["drawer (shut)", "drawer (open)"], 300, 150, OBJ,
-       [ch("dr1", "level3.dr1", 95, 95, frames=2)])
-staged("vbgt_825", ["drawer (shut)", "drawer (open)"], 200, 80, OBJ,
-       [ch("dr1", "level3.mini.dr1", 142, 46, frames=2)])
+lib.staged("xjkxzzaesdwstfg_965", ["drawer 1 (shut)", "drawer 1 (open)"], 360, 200, OBJ,
+           [child("stobj1", "level3.stobj1", 105, 125, frames=2)])
+lib.staged("fgvfg_1081", ["drawer 1 (shut)", "drawer 1 (open)"], 350, 200, OBJ,
+           [child("stobj1", "level3.mini.stobj1", 150, 140, frames=2)])
+lib.staged("xcvdfgvd_967", ["drawer 2 (letter lock)", "drawer 2 (open)"], 360, 200, OBJ,
+           [child("stobj19", "level3.stobj19", 105, 125, frames=2)])
+lib.staged("fgvfgcopy_1083", ["drawer 2 (letter lock)", "drawer 2 (open)"], 350, 200, OBJ,
+           [child("stobj19", "level3.mini.stobj19", 150, 140, frames=2)])
+lib.staged("vfg_1002", ["bowl (empty)", "bowl + feather"], 170, 150, "#a0522d",
+           [child("stobj16", "level3.stobj16", 10, 86, frames=2)])
+lib.staged("vfg_873", ["bowl (empty)", "bowl + feather"], 170, 120, "#a0522d",
+           [child("stobj16", "level3.mini.stobj16", 60, 75, frames=2)])
+lib.staged("vgt_990", ["drawer (shut)", "drawer (open)"], 150, 110, OBJ,
+           [child("dr2", "level3.dr2", 20, 66, frames=2)])
+lib.staged("retr_827", ["drawer (shut)", "drawer (open)"], 150, 110, OBJ,
+           [child("dr2", "level3.mini.dr2", 50, 72, frames=2)])
+lib.picture("level3.mini.dr2", "drum 2", 52, 30, MINI)
+lib.picture("level3.mini.dr1", "drum 1", 52, 30, MINI)
+lib.staged("fhjhj_988", ["drawer (shut)", "drawer (open)"], 300, 150, OBJ,
+           [child("dr1", "level3.dr1", 95, 95, frames=2)])
+lib.staged("vbgt_825", ["drawer (shut)", "drawer (open)"], 200, 80, OBJ,
+           [child("dr1", "level3.mini.dr1", 142, 46, frames=2)])
 
 # the turkey
 for i in range(1, 4):
-    one("feather %d" % i, 40, 30, "#c87a2a", "level3.view.h%d" % i)
-staged("bgvfvb_851", ["turkey (3 feathers missing)", "turkey (all feathers)", "turkey: T U R K E Y"],
-       170, 130, "#8b5a2b",
-       [ch("h%d" % i, "level3.view.h%d" % i, 10 + (i - 1) * 52, 95, alpha=0.5) for i in range(1, 4)]
-       + [ch("stobj20", "level3.mini.stobj20", 110, 5, frames=3)])
+    lib.picture("level3.view.h%d" % i, "feather %d" % i, 40, 30, "#c87a2a")
+lib.staged("bgvfvb_851", ["turkey (3 feathers missing)", "turkey (all feathers)", "turkey: T U R K E Y"],
+           170, 130, "#8b5a2b",
+           [child("h%d" % i, "level3.view.h%d" % i, 10 + (i - 1) * 52, 95, alpha=0.5) for i in range(1, 4)]
+           + [child("stobj20", "level3.mini.stobj20", 110, 5, frames=3)])
 hotspot("level3.word_hit1", "tap the turkey")
 hotspot("level3.word_hit", "look behind the turkey >")
 for i in range(1, 4):
-    one("feather %d" % i, 120, 50, "#c87a2a", "level3.turkey.h%d" % i)
-staged("Symbol42_1059", ["turkey (3 feathers missing)", "turkey (all feathers on)", "its tail reads: T U R K E Y"],
-       440, 330, "#8b5a2b",
-       [ch("h%d" % i, "level3.turkey.h%d" % i, 20 + (i - 1) * 140, 260, frames=[2, 3]) for i in range(1, 4)]
-       + [ch("stobj20", "level3.mini.stobj20", 370, 10, frames=3),
-          ch("word_hit1", "level3.word_hit1", 100, 40, frames=2),
-          ch("word_hit", "level3.word_hit", 100, 40, frames=3)])
+    lib.picture("level3.turkey.h%d" % i, "feather %d" % i, 120, 50, "#c87a2a")
+lib.staged("Symbol42_1059", ["turkey (3 feathers missing)", "turkey (all feathers on)", "its tail reads: T U R K E Y"],
+           440, 330, "#8b5a2b",
+           [child("h%d" % i, "level3.turkey.h%d" % i, 20 + (i - 1) * 140, 260, frames=[2, 3]) for i in range(1, 4)]
+           + [child("stobj20", "level3.mini.stobj20", 370, 10, frames=3),
+              child("word_hit1", "level3.word_hit1", 100, 40, frames=2),
+              child("word_hit", "level3.word_hit", 100, 40, frames=3)])
 
 # the key door and its twin
-one("feather ornament", 120, 30, "#c87a2a", "level3.feathr")
-one("letter lock", 80, 30, MINI, "level3.view.key_hit1")
+lib.picture("level3.feathr", "feather ornament", 120, 30, "#c87a2a")
+lib.picture("level3.view.key_hit1", "letter lock", 80, 30, MINI)
 hotspot("level3.key_hit1", "the letter lock >")
-staged("fvf_991", ["key door (locked)", "key door (turning...)", "key door: a letter lock", "key door (open)"],
-       500, 360, "#5a3a2a",
-       [ch("feathr", "level3.feathr", 20, 20), ch("key_hit1", "level3.key_hit1", 130, 260, frames=3),
-        ch("stobj14", "level3.stobj14", 175, 205, frames=4)])
-staged("gfjnghfk_801", ["key door (locked)", "key door (turning)", "key door: letter lock", "key door (open)"],
-       160, 130, "#5a3a2a",
-       [ch("feathr", "level3.mini.feathr", 5, 5), ch("key_hit1", "level3.view.key_hit1", 40, 90, frames=3),
-        ch("stobj14", "level3.mini.stobj14", 55, 80, frames=4)])
-one("ornament", 60, 20, "#c87a2a", "level3.mini.feathr")
+lib.staged("fvf_991", ["key door (locked)", "key door (turning...)", "key door: a letter lock", "key door (open)"],
+           500, 360, "#5a3a2a",
+           [child("feathr", "level3.feathr", 20, 20), child("key_hit1", "level3.key_hit1", 130, 260, frames=3),
+            child("stobj14", "level3.stobj14", 175, 205, frames=4)])
+lib.staged("gfjnghfk_801", ["key door (locked)", "key door (turning)", "key door: letter lock", "key door (open)"],
+           160, 130, "#5a3a2a",
+           [child("feathr", "level3.mini.feathr", 5, 5), child("key_hit1", "level3.view.key_hit1", 40, 90, frames=3),
+            child("stobj14", "level3.mini.stobj14", 55, 80, frames=4)])
+lib.picture("level3.mini.feathr", "ornament", 60, 20, "#c87a2a")
 
 # the showcase and its twin
 hotspot("level3.showcase_hit", "lift the glass")
 hotspot("level3.showcase_hit1", "open the case")
-staged("gfdhgfh_1031", ["showcase (closed)", "showcase (glass lifted)", "showcase (open)"], 500, 380, "#4a5a6a",
-       [ch("showcase_hit", "level3.showcase_hit", 130, 300, frames=1),
-        ch("showcase_hit1", "level3.showcase_hit1", 130, 300, frames=[2, 3]),
-        ch("stobj12", "level3.stobj12", 175, 215, frames=3)])
-staged("gfgt_799", ["showcase (closed)", "showcase (glass lifted)", "showcase (open)"], 150, 130, "#4a5a6a",
-       [ch("stobj12", "level3.mini.stobj12", 50, 80, frames=3)])
+lib.staged("gfdhgfh_1031", ["showcase (closed)", "showcase (glass lifted)", "showcase (open)"], 500, 380, "#4a5a6a",
+           [child("showcase_hit", "level3.showcase_hit", 130, 300, frames=1),
+            child("showcase_hit1", "level3.showcase_hit1", 130, 300, frames=[2, 3]),
+            child("stobj12", "level3.stobj12", 175, 215, frames=3)])
+lib.staged("gfgt_799", ["showcase (closed)", "showcase (glass lifted)", "showcase (open)"], 150, 130, "#4a5a6a",
+           [child("stobj12", "level3.mini.stobj12", 50, 80, frames=3)])
 
 # the class door and the view of its pegs
 hotspot("level3.drawhit4", "to the pegs >")
-staged("gffhd_993", ["class door (shut)", "class door (open)"], 500, 380, "#6a4a3a",
-       [ch("drawhit4", "level3.drawhit4", 130, 300, frames=2)]
-       + [ch("p%d" % i, "level3.view.peg%d" % i, 20 + (i - 1) * 78, 40, frames=2) for i in range(1, 7)])
-staged("fgbt_818", ["class door (shut)", "class door (open)"], 160, 130, "#6a4a3a",
-       [ch("p%d" % i, "level3.view.peg%d" % i, 5 + ((i - 1) % 3) * 52, 78 + ((i - 1) // 3) * 26, frames=2)
-        for i in range(1, 7)])
+lib.staged("gffhd_993", ["class door (shut)", "class door (open)"], 500, 380, "#6a4a3a",
+           [child("drawhit4", "level3.drawhit4", 130, 300, frames=2)]
+           + [child("p%d" % i, "level3.view.peg%d" % i, 20 + (i - 1) * 78, 40, frames=2) for i in range(1, 7)])
+lib.staged("fgbt_818", ["class door (shut)", "class door (open)"], 160, 130, "#6a4a3a",
+           [child("p%d" % i, "level3.view.peg%d" % i, 5 + ((i - 1) % 3) * 52, 78 + ((i - 1) // 3) * 26, frames=2)
+            for i in range(1, 7)])
 
 # the bowl, the mixing bowl, the final door and the dresser drawer
 hotspot("level3.spoonhit2", "take the spoon: mix >")
-staged("ffet_979", ["bowl (empty)", "bowl (corn in it)"], 400, 220, "#a0522d",
-       [ch("stobj13", "level3.mini.stobj13", 175, 40, frames=2),
-        ch("spoonhit2", "level3.spoonhit2", 80, 150, frames=2)])
+lib.staged("ffet_979", ["bowl (empty)", "bowl (corn in it)"], 400, 220, "#a0522d",
+           [child("stobj13", "level3.mini.stobj13", 175, 40, frames=2),
+            child("spoonhit2", "level3.spoonhit2", 80, 150, frames=2)])
 mixing = ["mixing bowl", "stirring (left)...", "stirring (left)...", "stirred left"] + ["stirred left"] * 6 + [
           "stirring (right)...", "stirring (right)...", "stirred right", "mixed! a drum pops out"]
-staged("ghhfjbvhgf_984", mixing, 400, 260, "#a0522d", [ch("dr3", "level3.dr3", 145, 180, frames=14)])
+lib.staged("ghhfjbvhgf_984", mixing, 400, 260, "#a0522d", [child("dr3", "level3.dr3", 145, 180, frames=14)])
 hotspot("level3.feathr_hit", "pull the handle")
-staged("dsfsadg_1068", ["final door (locked)", "final door: key turned", "final door (opening...)",
-                        "final door (open)"], 500, 380, "#3a2a1a",
-       [ch("feathr_hit", "level3.feathr_hit", 130, 300, frames=[2, 4])])
-staged("level3.view.finaldoor", ["final door (locked)", "final door", "final door: key in", "final door (open)"],
-       140, 130, "#3a2a1a", [ch("stobj15", "level3.mini.stobj15", -95, 10)])  # shown under the rug's link
+lib.staged("dsfsadg_1068", ["final door (locked)", "final door: key turned", "final door (opening...)",
+                            "final door (open)"], 500, 380, "#3a2a1a",
+           [child("feathr_hit", "level3.feathr_hit", 130, 300, frames=[2, 4])])
+lib.staged("level3.view.finaldoor", ["final door (locked)", "final door", "final door: key in", "final door (open)"],
+           140, 130, "#3a2a1a", [child("stobj15", "level3.mini.stobj15", -95, 10)])  # shown under the rug's link
 hotspot("level3.frhit1", "pull the drawer")
-staged("gvgbf_1043", ["dresser drawer (grid lock)", "dresser drawer (open)", "dresser drawer (pushed in)"],
-       500, 250, OBJ,
-       [ch("stobj17", "level3.stobj17", 175, 160, frames=2), ch("frhit1", "level3.frhit1", 130, 180, frames=3)])
+lib.staged("gvgbf_1043", ["dresser drawer (grid lock)", "dresser drawer (open)", "dresser drawer (pushed in)"],
+           500, 250, OBJ,
+           [child("stobj17", "level3.stobj17", 175, 160, frames=2), child("frhit1", "level3.frhit1", 130, 180, frames=3)])
 hotspot("level3.frhit", "pull the drawer", 200, 50)
-staged("gvgbf_1072", ["dresser drawer (grid lock)", "dresser drawer (open)", "dresser drawer (pushed in)"],
-       350, 200, OBJ,
-       [ch("stobj17", "level3.mini.stobj17", 150, 140, frames=2), ch("frhit", "level3.frhit", 75, 140, frames=3)])
+lib.staged("gvgbf_1072", ["dresser drawer (grid lock)", "dresser drawer (open)", "dresser drawer (pushed in)"],
+           350, 200, OBJ,
+           [child("stobj17", "level3.mini.stobj17", 150, 140, frames=2), child("frhit", "level3.frhit", 75, 140, frames=3)])
 
 # candles of "z20"
 CANDLE_CLASSES = ["fdgfds_1034", "tytutyu_1035", "djhgkhj_1039", "djhgkhjcopy_1036", "shgjyju_1037",
                   "srefghgjh_1038"]
 for k, cls in enumerate(CANDLE_CLASSES, 1):
-    staged(cls, ["candle %d (unlit)" % k] + ["candle %d (lighting...)" % k] * 4
-           + ["candle %d lit: %s" % (k, LETTERS[k - 1])], 150, 250, "#d8c8a0")
+    lib.staged(cls, ["candle %d (unlit)" % k] + ["candle %d (lighting...)" % k] * 4
+               + ["candle %d lit: %s" % (k, LETTERS[k - 1])], 150, 250, "#d8c8a0")
 
 # --- mini-puzzles --------------------------------------------------------------------------
 PEG_CLASSES = ["fgt_819", "fgtcopy_820", "fgtcopy2_821", "fgtcopy3_822", "fgtcopy4_823", "fgtcopy5_824"]
 for i, cls in enumerate(PEG_CLASSES, 1):
-    staged(cls, ["peg %d: loose (tap)" % i, "peg %d: turning (tap)" % i, "peg %d: SET" % i], 140, 140, "#7a6a50")
-sym("puzzle3", pictures=[pic("", 920, 180, "#3a3228", x=-10, y=-20)],
-    children=[ch("p%d" % i, PEG_CLASSES[i - 1], (i - 1) * 150, 0) for i in range(1, 7)])
-staged("level3.dial", ["- (tap)"] + [chr(ord("A") + f) for f in range(26)], 130, 150, "#d0c090")
-sym("puzzle4", pictures=[pic("", 960, 190, "#3a3228", x=-15, y=-20)],
-    children=[ch("l%d" % i, "level3.dial", (i - 1) * 155, 0) for i in range(1, 7)])
-sym("puzzle6", pictures=[pic("", 960, 190, "#3a3228", x=-15, y=-20)],
-    children=[ch("ll%d" % i, "level3.dial", (i - 1) * 155, 0) for i in range(1, 7)])
-staged("level3.cell", ["(tap)", "X", "O"], 120, 120, "#d0c090")
-sym("puzzle5", pictures=[pic("", 400, 400, "#3a3228", x=-15, y=-15)],
-    children=[ch("f%d" % i, "level3.cell", ((i - 1) % 3) * 125, ((i - 1) // 3) * 125) for i in range(1, 10)])
+    lib.staged(cls, ["peg %d: loose (tap)" % i, "peg %d: turning (tap)" % i, "peg %d: SET" % i], 140, 140, "#7a6a50")
+lib.add("puzzle3", pictures=[pic("", 920, 180, "#3a3228", x=-10, y=-20)],
+        children=[child("p%d" % i, PEG_CLASSES[i - 1], (i - 1) * 150, 0) for i in range(1, 7)])
+lib.staged("level3.dial", ["- (tap)"] + [chr(ord("A") + f) for f in range(26)], 130, 150, "#d0c090")
+lib.add("puzzle4", pictures=[pic("", 960, 190, "#3a3228", x=-15, y=-20)],
+        children=[child("l%d" % i, "level3.dial", (i - 1) * 155, 0) for i in range(1, 7)])
+lib.add("puzzle6", pictures=[pic("", 960, 190, "#3a3228", x=-15, y=-20)],
+        children=[child("ll%d" % i, "level3.dial", (i - 1) * 155, 0) for i in range(1, 7)])
+lib.staged("level3.cell", ["(tap)", "X", "O"], 120, 120, "#d0c090")
+lib.add("puzzle5", pictures=[pic("", 400, 400, "#3a3228", x=-15, y=-15)],
+        children=[child("f%d" % i, "level3.cell", ((i - 1) % 3) * 125, ((i - 1) // 3) * 125) for i in range(1, 10)])
 
 # --- the level's timeline ------------------------------------------------------------------
 LABELS = {"bg1": 1}
@@ -348,13 +298,13 @@ level_children = []
 
 
 def on(frame, name, symbol, x, y, **kw):
-    level_children.append(ch(name, symbol, x, y, frames=frame, **kw))
+    level_children.append(child(name, symbol, x, y, frames=frame, **kw))
 
 
 for f, t in TITLES.items():
-    on(f, "title", one(t, 1030, 44, TITLE, "level3.title.f%d" % f), 140, 8)
+    on(f, "title", lib.picture("level3.title.f%d" % f, t, 1030, 44, TITLE), 140, 8)
 for f, t in NOTES.items():
-    on(f, "note", one(t, 1260, 40, NOTE, "level3.note.f%d" % f), 10, 554)
+    on(f, "note", lib.picture("level3.note.f%d" % f, t, 1260, 40, NOTE), 10, 554)
 
 # hub (frame 1)
 HUB_LINKS = {
@@ -368,7 +318,7 @@ HUB_LINKS = {
     20: ("Final door", 950, 418, 150), 21: ("Key door", 1110, 418, 165),
 }
 for n, (caption, x, y, w) in HUB_LINKS.items():
-    on(1, "hit%d" % n, one(caption + " >", w, 32, LINK, "level3.hub.hit%d" % n), x, y)
+    on(1, "hit%d" % n, lib.picture("level3.hub.hit%d" % n, caption + " >", w, 32, LINK), x, y)
 on(1, "drw", "vgt_990", 15, 100)
 on(1, "bowl_mc", "level3.view.bowl", 185, 100)
 for i, n in enumerate(range(21, 25)):
@@ -397,7 +347,7 @@ on(1, "keydoor", "gfjnghfk_801", 1112, 456)
 
 
 def spot(frame, name, caption, x, y, w=300, h=56, color=SPOT):
-    on(frame, name, one(caption, w, h, color, "level3.f%d.%s" % (frame, name)), x, y)
+    on(frame, name, lib.picture("level3.f%d.%s" % (frame, name), caption, w, h, color), x, y)
 
 
 def view_bottles(frame, x, y, step=58, flowers_shown=True):
@@ -529,7 +479,7 @@ mini(28, 5, 150, 150)
 on(29, "keydoor", "fvf_991", 390, 70)
 spot(29, "key_hit", "use an item on the keyhole", 390, 440, 500, 56, TARGET)
 # z30: the end
-on(31, "levelCompleted3", one("LEVEL COMPLETE", 500, 120, "#2e8b57", "level3.levelCompleted3"), 390, 240)
+on(31, "levelCompleted3", lib.picture("level3.levelCompleted3", "LEVEL COMPLETE", 500, 120, "#2e8b57"), 390, 240)
 # z31
 on(32, "finaldoor", "dsfsadg_1068", 390, 70)
 spot(32, "final_key", "use an item on the keyhole", 390, 460, 500, 56, TARGET)
@@ -540,25 +490,12 @@ on(35, "clrdraw", "gvgbf_1072", 870, 120)
 spot(35, "dhit1", "to drawers 1 and 2 >", 60, 340, 755, 56, LINK)
 spot(35, "dhit2", "to the dresser >", 870, 340, 350, 56, LINK)
 
-# the engine's children, the same objects on every frame
-one("< Back", 120, 50, "#404040", "level3.back_btn")
-one("", 1280, 600, "#000000", "level3.stop_panel")
-one("< items", 100, 90, LINK, "level3.prev_inv")
-one("items >", 100, 90, LINK, "level3.next_inv")
-one("(no more)", 100, 90, "#303030", "level3.arrow_blocker")
-level_children += [
-    ch("back_btn", "level3.back_btn", 10, 10),
-    ch("stop_panel", "level3.stop_panel", 0, 0, alpha=0.6, visible=False),
-    ch("inventory", "level3.inventory", 0, 300),
-    ch("prev_inv", "level3.prev_inv", 20, 612),
-    ch("next_inv", "level3.next_inv", 1160, 612),
-    ch("prev_hit", "level3.arrow_blocker", 20, 612),
-    ch("next_hit", "level3.arrow_blocker", 1160, 612),
-] + [ch("panel%d" % p, "level3.panel%d" % p, 537.2, 1289.9) for p in range(1, 8)]
+level_children += chrome.engine_children(lib, CHROME, [("obj%d" % n, "level3.item.obj%d" % n) for n in range(1, 25)],
+                                         ["level3.panel%d" % p for p in range(1, 8)])
 
 SCENE_COLORS = {1: "#2a3440", 31: "#264653"}
-sym("level3", frames=38, labels=LABELS,
-    pictures=[pic("", 1280, 600, SCENE_COLORS.get(f, BG), frames=f) for f in range(1, 39)],
-    children=level_children)
+lib.add("level3", frames=38, labels=LABELS,
+        pictures=[pic("", 1280, 600, SCENE_COLORS.get(f, BG), frames=f) for f in range(1, 39)],
+        children=level_children)
 
-write_symbols(S, "level3.json")
+lib.write("level3.json")
