@@ -252,17 +252,22 @@ lib.staged("bnbvn_519", cake_caps, 340, 240, "#e0a0b0", [
 ], merge=True)
 lib.staged("bnbvncopy_428", cake_caps, 130, 90, "#e0a0b0", [child("thing19", token(19, True), 12, 50, 9)], merge=True)
 
-# The flower (pick-up 11 on frame 1, target 11, piece 24).
-fl_caps = {1: "flower pot with a bunch of flowers", 2: "dry pot: jug, plant food, watering can",
-           3: "watering...", 4: "watering...", 5: "watering...", 11: "blooming...", 12: "blooming...",
-           13: "the flower blooms"}
+# The flower (pick-up 11 on frame 1, target 11, piece 24). Frame 2 stands for the pot before,
+# between and after its first two items alike, so its caption names what the soil takes, not how
+# far it got; each item plays frames 3 to 5, and the bar shows which items are left.
+fl_caps = {1: "flower pot with a bunch of flowers", 2: "pot of soil: jug, plant food, watering can",
+           3: "the soil takes it in...", 4: "the soil takes it in...", 5: "the soil takes it in...",
+           11: "blooming...", 12: "blooming...", 13: "the flower blooms"}
 fl_caps = [fl_caps.get(f, "flower pot") for f in range(1, 14)]
 lib.staged("bnmbncopy2_431", fl_caps, 320, 240, "#50a050", [
     child("thing11", pickup(11), 98, 180, 1),
-    child("hitstobj11", target(11, "the dry soil"), 50, 180, 2),
+    child("hitstobj11", target(11, "the soil"), 50, 180, 2),
     child("thing24", piece(24), 108, 180, 13),
 ], merge=True)
-lib.staged("level1.view.flower", fl_caps, 130, 90, "#50a050", [
+# the hub's small view: short captions that stay legible at its size
+fl_view = {1: "pot with flowers", 2: "pot of soil", 3: "soaking...", 4: "soaking...", 5: "soaking...",
+           11: "blooming...", 12: "blooming...", 13: "in bloom"}
+lib.staged("level1.view.flower", [fl_view.get(f, "flower pot") for f in range(1, 14)], 130, 90, "#50a050", [
     child("thing11", token(11), 3, 50, 1),
     child("thing24", token(24, True), 12, 50, 13),
 ], merge=True)

@@ -13,6 +13,7 @@ OBJ_W, PIC_H, CTRL_H = 118, 72, 32
 SLOT_A, SLOT_B = PIC_H + 4, PIC_H + 6 + CTRL_H  # y of the control rows under an object's picture
 
 lib = Library()
+VIEW = "#b0a890"  # stand-ins of pick-ups where they cannot be taken: shown, never armed
 CHROME = chrome.Chrome("level2", item_x=7000, blocker_alpha=0.5, close_color=chrome.BUTTON)
 
 
@@ -99,11 +100,14 @@ def scene_clips():
         children=[child("hitstobj5", target_sym(5, "use item: socket"), 0, SLOT_A, 1),
                   child("soll2", "soll2", 10, 10, 2)])
 
-    for cls, armed in (("Symbol1copy11_109", True), ("stegr_253", False)):
+    # Only the shelf's present opens; the one seen from the side table shows no control.
+    for cls, opens in (("Symbol1copy11_109", True), ("stegr_253", False)):
+        kids = [child("thing9", pickup_sym(9, "take: tile board"), 0, SLOT_A, 2)]
+        if opens:
+            kids.insert(0, child("zs12", button_sym("box", "zs12", "open the box"), 0, SLOT_A, 1))
         lib.add(cls, frames=3, pictures=frame_pictures(
             [(1, "present (closed)"), (2, "present (open)"), (3, "present (empty)")], "#c04050"),
-            children=[child("zs12", button_sym("box", "zs12", "open the box"), 0, SLOT_A, 1),
-                      child("thing9", pickup_sym(9, "take: tile board"), 0, SLOT_A, 2)])
+            children=kids)
 
     lib.add("Symbol3copy4_78", frames=2, pictures=frame_pictures(
         [(1, "drawer (shut)"), (2, "drawer (open)")], "#8a5a30"),
@@ -360,7 +364,7 @@ HUB_CELLS = [  # hotspot, column, row, rows spanned, title, scene objects (insta
     (1, 0, 0, 2, "Cupboard", [("cup", "level2.cup.all", 4, 0)]),
     (4, 0, 2, 1, "Cupboard drawer", []),
     (2, 1, 0, 1, "Window sill", [("can", "Symbol7_252", 65, 0)]),
-    (3, 1, 1, 1, "Side table", [("thing4", None, 4, 30), ("thing6", None, 126, 30)]),
+    (3, 1, 1, 1, "Side table", [("thing4", "level2.view.thing4", 4, 30), ("thing6", "level2.view.thing6", 126, 30)]),
     (5, 1, 2, 1, "Cupboard compartments", []),
     (6, 2, 0, 1, "Fruit bowl and snowman", [("friut", "Symbol9_142", 4, 0), ("man", "Symbol1copy10_139", 126, 0)]),
     (7, 2, 1, 1, "By the bed", [("dust", "edwast_145", 4, 0), ("bed", "Symbol13_156", 126, 0)]),
@@ -379,8 +383,10 @@ def level_timeline():
     kids = []
     labels = {label: frame for frame, label, _ in SCENES}
 
-    lib.add("level2.pickup.thing4", pictures=[pic("blue ornament", OBJ_W, CTRL_H, "#e0b030")])
-    lib.add("level2.pickup.thing6", pictures=[pic("green ornament", OBJ_W, CTRL_H, "#e0b030")])
+    # The ornaments are taken at the side table; elsewhere a muted stand-in shows them.
+    for n, caption in ((4, "blue ornament"), (6, "green ornament")):
+        lib.add(f"level2.pickup.thing{n}", pictures=[pic(caption, OBJ_W, CTRL_H, "#e0b030")])
+        lib.add(f"level2.view.thing{n}", pictures=[pic(caption, OBJ_W, CTRL_H, VIEW)])
 
     # Hub: a titled cell per hotspot with the objects it leads to; the
     # hotspot lies over the whole cell, invisible, and takes the taps.
@@ -395,7 +401,7 @@ def level_timeline():
         kids.append(child(f"cell{hit}", f"level2.bg1.cell{hit}", x, y, 1))
         kids.append(child(f"celltitle{hit}", f"level2.bg1.title{hit}", x, y, 1))
         for name, sym, ox, oy in objects:
-            kids.append(child(name, sym or f"level2.pickup.{name}", x + ox, y + 26 + oy, 1))
+            kids.append(child(name, sym, x + ox, y + 26 + oy, 1))
         lib.add(f"level2.bg1.hit{hit}", pictures=[pic(title, CELL_W, h, "#ffffff")])
         hotspots.append(child(f"hit{hit}", f"level2.bg1.hit{hit}", x, y, 1, alpha=0))
     kids.extend(hotspots)
@@ -411,7 +417,7 @@ def level_timeline():
             kids.append(child("thing4", "level2.pickup.thing4", 150, 330, frame))
             kids.append(child("thing6", "level2.pickup.thing6", 330, 330, frame))
         if label == "zoom16":
-            kids.append(child("thing6", "level2.pickup.thing6", 150, 330, frame))
+            kids.append(child("thing6", "level2.view.thing6", 150, 330, frame))
         bx = 150
         for z in ZOOM_BUTTONS.get(label, []):
             sym = lib.picture(f"level2.zoom.{z}", ZOOM_CAPTIONS[z], 260, 50, "#2f5fb0")

@@ -153,9 +153,11 @@ lib.staged("xcvdfgvd_967", ["drawer 2 (letter lock)", "drawer 2 (open)"], 360, 2
            [child("stobj19", "level3.stobj19", 105, 125, frames=2)])
 lib.staged("fgvfgcopy_1083", ["drawer 2 (letter lock)", "drawer 2 (open)"], 350, 200, OBJ,
            [child("stobj19", "level3.mini.stobj19", 150, 140, frames=2)])
-lib.staged("vfg_1002", ["bowl (empty)", "bowl + feather"], 170, 150, "#a0522d",
+# The bowl of "z25" and its twin in "z18": with the corn in it (frame 2) the feather lies on it as its
+# own pick-up, which leaves when taken, so the caption names only the bowl.
+lib.staged("vfg_1002", ["bowl (empty)", "bowl (corn in it)"], 170, 150, "#a0522d",
            [child("stobj16", "level3.stobj16", 10, 86, frames=2)])
-lib.staged("vfg_873", ["bowl (empty)", "bowl + feather"], 170, 120, "#a0522d",
+lib.staged("vfg_873", ["bowl (empty)", "bowl (corn in it)"], 170, 120, "#a0522d",
            [child("stobj16", "level3.mini.stobj16", 60, 75, frames=2)])
 lib.staged("vgt_990", ["drawer (shut)", "drawer (open)"], 150, 110, OBJ,
            [child("dr2", "level3.dr2", 20, 66, frames=2)])
