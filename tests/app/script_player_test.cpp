@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "app/script_player.h"
@@ -33,12 +34,16 @@ struct ScriptRun {
     rt::Micros clock;  // virtual time when the script ended
 };
 
-ScriptRun play(const std::string& script) {
+app::GameOptions demo_options() {
     app::GameOptions options;
     options.assets = ESCAPE_TEST_FIXTURES "/demo";
     options.root = "DemoRoom";
     options.extra_classes = [](rt::ClassRegistry& c) { c.add("DemoRoom", [] { return std::make_shared<DemoRoom>(); }); };
-    app::Game game(options);
+    return options;
+}
+
+ScriptRun play(const std::string& script) {
+    app::Game game(demo_options());
     std::ostringstream out, err;
     int status = app::run_script_text(game, script, out, err);
     return {status, out.str(), err.str(), game.runtime().scheduler().now()};
@@ -167,6 +172,16 @@ dump bell
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.clock, 86'400'000'000) << "the longest wait is a whole day";
     EXPECT_NE(r.out.find("bell DemoBell frame=1"), std::string::npos) << r.out;
+}
+
+// A stream that fails mid-read is no script that held; a folder opened as a
+// file is one (its first read fails).
+TEST(ScriptPlayerTest, AScriptThatCannotBeReadFails) {
+    app::Game game(demo_options());
+    std::ifstream folder(ESCAPE_TEST_FIXTURES "/demo/scripts");
+    std::ostringstream out, err;
+    EXPECT_EQ(app::run_script(game, folder, out, err), 1);
+    EXPECT_EQ(err.str(), "line 1: the script cannot be read\n");
 }
 
 TEST(ScriptPlayerTest, AmbiguousStepNamesEveryMatch) {
