@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -38,6 +39,12 @@ int main(int argc, char** argv) {
     try {
         if (options.data_dir.empty()) options.data_dir = rt::default_data_dir("escape");
         if (script.empty()) return app::run_window_mode(options, fullscreen);
+        // A folder opens as a stream that only fails on its first read.
+        std::error_code ec;
+        if (std::filesystem::is_directory(script, ec)) {
+            std::cerr << "cannot read script " << script << ": it is a directory\n";
+            return 1;
+        }
         std::ifstream in(script);
         if (!in) {
             std::cerr << "cannot read script " << script << '\n';

@@ -1,9 +1,9 @@
 #include "app/script_player.h"
 
+#include <cctype>
 #include <cmath>
-#include <functional>
+#include <cstdlib>
 #include <iomanip>
-#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -54,7 +54,9 @@ void find_descendants(rt::Clip& from, const std::string& step, std::vector<rt::C
 }
 
 std::string format_number(double v) {
-    if (std::fabs(v - std::round(v)) < 1e-9) return std::to_string(static_cast<long long>(std::llround(v)));
+    // Whole numbers print without a fraction, as long as they fit an integer.
+    if (std::fabs(v) < 1e15 && std::fabs(v - std::round(v)) < 1e-9)
+        return std::to_string(static_cast<long long>(std::llround(v)));
     std::ostringstream o;
     o << std::setprecision(6) << v;
     return o.str();
@@ -85,105 +87,129 @@ void dump_tree(const rt::Clip& c, std::ostream& out) {
     for (const auto& ch : c.children()) dump_tree(*ch, out);
 }
 
-// The first word of a text and the rest, trimmed.
-std::pair<std::string, std::string> first_word(const std::string& text) {
-    std::istringstream in(text);
-    std::string word, rest;
-    in >> word;
-    std::getline(in, rest);
-    return {word, trim(rest)};
+// One line of a script: its words, and its text without the comment. A
+// double-quoted word may hold spaces and '#'; a '#' outside quotes starts
+// the comment.
+struct Line {
+    std::string code;
+    std::vector<std::string> words;
+};
+
+Line split_line(const std::string& text) {
+    Line line;
+    std::string word;
+    bool in_word = false, quoted = false;
+    size_t code_end = text.size();
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (quoted) {
+            if (c == '"') quoted = false;
+            else word += c;
+        } else if (c == '#') {
+            code_end = i;
+            break;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (in_word) line.words.push_back(std::move(word));
+            word.clear();
+            in_word = false;
+        } else {
+            in_word = true;
+            if (c == '"') quoted = true;
+            else word += c;
+        }
+    }
+    line.code = trim(text.substr(0, code_end));
+    if (quoted) throw ScriptError("a quoted word has no closing '\"'");
+    if (in_word) line.words.push_back(std::move(word));
+    return line;
 }
 
-// A value as the script writes it: surrounding double quotes are dropped.
-std::string unquote(const std::string& v) {
-    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') return v.substr(1, v.size() - 2);
+// A finite number written whole; "inf", "nan" and what overflows a double
+// are no numbers a script can mean.
+double parse_number(const std::string& s, const std::string& what) {
+    const char* begin = s.c_str();
+    char* end = const_cast<char*>(begin);
+    double v = 0;
+    if (!s.empty() && !std::isspace(static_cast<unsigned char>(s[0]))) v = std::strtod(begin, &end);
+    if (s.empty() || end != begin + s.size()) throw ScriptError("expected a number for " + what + ", found '" + s + "'");
+    if (!std::isfinite(v)) throw ScriptError("expected a finite number for " + what + ", found '" + s + "'");
     return v;
 }
 
-double parse_number(const std::string& s, const std::string& what) {
-    try {
-        size_t used = 0;
-        double v = std::stod(s, &used);
-        if (used == s.size()) return v;
-    } catch (const std::exception&) {
-    }
-    throw ScriptError("expected a number for " + what + ", found '" + s + "'");
-}
+// The longest `wait` a script may ask for: one day of virtual time.
+constexpr double max_wait_ms = 86'400'000;
+
+class Player;
+using Words = std::vector<std::string>;
+
+// Every command with the words it takes, so that a missing or extra word is
+// refused in one place before the command runs.
+struct Command {
+    const char* name;
+    const char* usage;  // the words after the name
+    size_t min_words, max_words;
+    void (Player::*run)(const Words&);  // gets the words after the name
+};
 
 class Player {
 public:
     Player(Game& game, std::ostream& out) : game_(game), out_(out) {}
 
-    void run_line(const std::string& line) {
-        auto [cmd, rest] = first_word(line);
-        auto& rt = game_.runtime();
-        if (cmd == "tap" || cmd == "down" || cmd == "up") {
-            rt::Clip& c = resolve_path(game_, rest);
-            auto [x, y] = centre_of(c, rest);
-            rt::Clip* receiver = rt.hit_test(x, y);
-            if (receiver != &c && !c.is_ancestor_of(receiver))
-                throw ScriptError("the press at (" + format_number(x) + ", " + format_number(y) +
-                                  ") reaches " + path_of(*receiver) + " instead");
-            if (cmd != "up") rt.pointer_down(x, y);
-            if (cmd != "down") rt.pointer_up(x, y);
-        } else if (cmd == "tapat") {
-            std::istringstream a(rest);
-            std::string xs, ys;
-            a >> xs >> ys;
-            rt.tap(parse_number(xs, "X"), parse_number(ys, "Y"));
-        } else if (cmd == "wait") {
-            double ms = parse_number(rest, "MS");
-            if (ms < 0) throw ScriptError("wait needs a time of at least 0 ms");
-            game_.wait_ms(ms);
-        } else if (cmd == "key") {
-            if (rest != "back") throw ScriptError("unknown key '" + rest + "' (known: back)");
-            rt.key_back();
-        } else if (cmd == "tilt") {
-            rt.accelerometer(parse_number(rest, "X"));
-        } else if (cmd == "activate") {
-            rt.activate();
-        } else if (cmd == "deactivate") {
-            rt.deactivate();
-        } else if (cmd == "expect") {
-            expect(rest);
-        } else if (cmd == "dump") {
-            if (rest.empty()) dump_tree(rt.stage(), out_);
-            else dump_tree(resolve_path(game_, rest), out_);
-        } else if (cmd == "shot") {
-            if (rest.empty()) throw ScriptError("shot needs a file name");
-            std::string error;
-            if (!write_screenshot(rt, rest, error)) throw ScriptError(error);
-        } else {
-            throw ScriptError("unknown command '" + cmd + "'");
-        }
+    // Runs one line's words, the first being the command's name.
+    void run_line(const Words& words);
+
+    void tap(const Words& w) { press(w[0], true, true); }
+    void down(const Words& w) { press(w[0], true, false); }
+    void up(const Words& w) { press(w[0], false, true); }
+
+    void tapat(const Words& w) {
+        double x = parse_number(w[0], "X"), y = parse_number(w[1], "Y");
+        require_on_stage(x, y, "the point");
+        game_.runtime().tap(x, y);
     }
 
-private:
-    std::pair<double, double> centre_of(rt::Clip& c, const std::string& path) {
-        if (!c.visible) throw ScriptError(path + " is hidden");
-        for (const rt::Clip* p = c.parent(); p; p = p->parent())
-            if (!p->visible) throw ScriptError(path + " is inside the hidden " + path_of(*p));
-        rt::Rect b = c.visible_bounds();
-        if (b.empty()) throw ScriptError(path + " has no visible area");
-        return {b.x + b.w / 2, b.y + b.h / 2};
+    void wait(const Words& w) {
+        double ms = parse_number(w[0], "MS");
+        if (ms < 0 || ms > max_wait_ms)
+            throw ScriptError("wait takes 0 to " + format_number(max_wait_ms) + " ms (one day), found '" + w[0] + "'");
+        game_.wait_ms(ms);
     }
 
-    void expect(const std::string& args) {
-        auto [first, rest] = first_word(args);
-        if (first == "screen") {
-            check("screen", game_.root().current_label(), rest);
-            return;
-        }
-        if (first == "scene") {
+    void key(const Words& w) {
+        if (w[0] != "back") throw ScriptError("unknown key '" + w[0] + "' (known: back)");
+        game_.runtime().key_back();
+    }
+
+    void tilt(const Words& w) { game_.runtime().accelerometer(parse_number(w[0], "X")); }
+    void activate(const Words&) { game_.runtime().activate(); }
+    void deactivate(const Words&) { game_.runtime().deactivate(); }
+
+    void dump(const Words& w) {
+        if (w.empty()) dump_tree(game_.runtime().stage(), out_);
+        else dump_tree(resolve_path(game_, w[0]), out_);
+    }
+
+    void shot(const Words& w) {
+        std::string error;
+        if (!write_screenshot(game_.runtime(), w[0], error)) throw ScriptError(error);
+    }
+
+    void expect(const Words& w) {
+        if (w[0] == "screen" || w[0] == "scene") {
+            if (w.size() != 2) throw ScriptError("expect " + w[0] + " takes one LABEL");
+            if (w[0] == "screen") {
+                check("screen", game_.root().current_label(), w[1]);
+                return;
+            }
             rt::Clip* level = game_.current_level();
             if (!level) throw ScriptError("expect scene: no level is running");
-            check("scene", level->current_label(), rest);
+            check("scene", level->current_label(), w[1]);
             return;
         }
-        auto [prop, raw_value] = first_word(rest);
-        const std::string value = unquote(raw_value);
-        rt::Clip& c = resolve_path(game_, first);
-        std::string what = first + " " + prop;
+        if (w.size() != 3) throw ScriptError("expect takes PATH PROP VALUE (quote a VALUE with spaces)");
+        const std::string &path = w[0], &prop = w[1], &value = w[2];
+        rt::Clip& c = resolve_path(game_, path);
+        std::string what = path + " " + prop;
         if (prop == "frame") check(what, std::to_string(c.current_frame()), value);
         else if (prop == "label") check(what, c.current_label(), value);
         else if (prop == "visible") check(what, c.visible ? "true" : "false", value);
@@ -198,6 +224,38 @@ private:
         }
     }
 
+private:
+    // A press and/or release at the centre of PATH's visible bounds, as a
+    // player's finger would make it: on the stage and reaching PATH.
+    void press(const std::string& path, bool press_down, bool release) {
+        auto& rt = game_.runtime();
+        rt::Clip& c = resolve_path(game_, path);
+        auto [x, y] = centre_of(c, path);
+        require_on_stage(x, y, "the centre of " + path);
+        rt::Clip* receiver = rt.hit_test(x, y);
+        if (receiver != &c && !c.is_ancestor_of(receiver))
+            throw ScriptError("the press at (" + format_number(x) + ", " + format_number(y) + ") reaches " +
+                              path_of(*receiver) + " instead");
+        if (press_down) rt.pointer_down(x, y);
+        if (release) rt.pointer_up(x, y);
+    }
+
+    void require_on_stage(double x, double y, const std::string& what) {
+        const rt::Stage& stage = game_.runtime().stage();
+        if (x >= 0 && x < stage.width() && y >= 0 && y < stage.height()) return;
+        throw ScriptError(what + ", (" + format_number(x) + ", " + format_number(y) + "), lies off the " +
+                          format_number(stage.width()) + "x" + format_number(stage.height()) + " stage");
+    }
+
+    std::pair<double, double> centre_of(rt::Clip& c, const std::string& path) {
+        if (!c.visible) throw ScriptError(path + " is hidden");
+        for (const rt::Clip* p = c.parent(); p; p = p->parent())
+            if (!p->visible) throw ScriptError(path + " is inside the hidden " + path_of(*p));
+        rt::Rect b = c.visible_bounds();
+        if (b.empty()) throw ScriptError(path + " has no visible area");
+        return {b.x + b.w / 2, b.y + b.h / 2};
+    }
+
     static void check(const std::string& what, const std::string& actual, const std::string& wanted) {
         if (actual != wanted) throw ScriptError("expected " + what + " " + wanted + ", found " + actual);
     }
@@ -205,6 +263,37 @@ private:
     Game& game_;
     std::ostream& out_;
 };
+
+constexpr Command commands[] = {
+    {"tap", "PATH", 1, 1, &Player::tap},
+    {"down", "PATH", 1, 1, &Player::down},
+    {"up", "PATH", 1, 1, &Player::up},
+    {"tapat", "X Y", 2, 2, &Player::tapat},
+    {"wait", "MS", 1, 1, &Player::wait},
+    {"key", "back", 1, 1, &Player::key},
+    {"tilt", "X", 1, 1, &Player::tilt},
+    {"deactivate", "", 0, 0, &Player::deactivate},
+    {"activate", "", 0, 0, &Player::activate},
+    {"expect", "PATH PROP VALUE, screen LABEL or scene LABEL", 2, 3, &Player::expect},
+    {"dump", "[PATH]", 0, 1, &Player::dump},
+    {"shot", "FILE", 1, 1, &Player::shot},
+};
+
+void Player::run_line(const Words& line) {
+    const std::string& name = line.front();
+    const Words args(line.begin() + 1, line.end());
+    for (const Command& c : commands) {
+        if (name != c.name) continue;
+        if (args.size() < c.min_words || args.size() > c.max_words) {
+            std::string usage = *c.usage ? name + " " + c.usage : name + " with no other word";
+            throw ScriptError("wrong number of words (" + std::to_string(args.size()) + " after " + name +
+                              "): write " + usage);
+        }
+        (this->*c.run)(args);
+        return;
+    }
+    throw ScriptError("unknown command '" + name + "'");
+}
 
 }  // namespace
 
@@ -247,20 +336,22 @@ int run_script(Game& game, std::istream& script, std::ostream& out, std::ostream
     int status = 0;
     while (std::getline(script, line)) {
         ++number;
-        std::string code = line;
-        if (size_t hash = code.find('#'); hash != std::string::npos && code.find('"') == std::string::npos)
-            code = code.substr(0, hash);
-        else if (trim(code).rfind('#', 0) == 0)
-            code.clear();
-        code = trim(code);
-        if (code.empty()) continue;
+        std::string code = trim(line);
         try {
-            player.run_line(code);
+            Line parsed = split_line(line);
+            code = parsed.code;
+            if (parsed.words.empty()) continue;
+            player.run_line(parsed.words);
         } catch (const std::exception& e) {
             err << "line " << number << ": " << code << ": " << e.what() << '\n';
             status = 1;
             break;
         }
+    }
+    // A stream that fails to read (a folder, an I/O error) is not a script that held.
+    if (status == 0 && script.bad()) {
+        err << "line " << number + 1 << ": the script cannot be read\n";
+        status = 1;
     }
     game.services().log.echo_to(nullptr);
     return status;

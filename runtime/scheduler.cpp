@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace rt {
 
@@ -40,6 +42,16 @@ Micros Scheduler::next_due() const {
     Micros frame = frame_time(frame_count_ + 1);
     if (queue_.empty()) return frame;
     return std::min(frame, std::get<0>(*queue_.begin()));
+}
+
+void Scheduler::advance_ms(double ms) {
+    // Beyond 2^53 a double no longer holds every microsecond, and converting
+    // an infinite or out-of-range value to an integer is undefined.
+    constexpr double max_span_us = 9007199254740992.0;
+    const double us = ms * 1000;
+    if (!(std::fabs(us) <= max_span_us))
+        throw std::domain_error("cannot advance the clock by " + std::to_string(ms) + " ms");
+    advance(static_cast<Micros>(us));
 }
 
 // Clocks and delays due at the same instant as a display frame fire first,

@@ -35,7 +35,10 @@ public:
 
     // Fires everything due up to now + us and leaves the clock there.
     void advance(Micros us);
-    void advance_ms(double ms) { advance(static_cast<Micros>(ms * 1000)); }
+    // The same in milliseconds, cut to whole microseconds. A span that is not
+    // finite or exceeds 2^53 microseconds (285 years) has no meaning on this
+    // clock and throws std::domain_error.
+    void advance_ms(double ms);
     // Time of the next due event (display frame, clock or delay).
     Micros next_due() const;
 

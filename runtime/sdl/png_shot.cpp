@@ -1,5 +1,9 @@
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,6 +21,48 @@ struct SurfaceFree {
 struct RendererFree {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
+
+// An SDL stream that collects what is written into a byte vector, so that
+// the PNG is encoded whole before any of it goes to the file.
+SDL_RWops* vector_sink(std::vector<unsigned char>& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return SDL_SetError("a PNG sink cannot seek"); };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto& out = *static_cast<std::vector<unsigned char>*>(self->hidden.unknown.data1);
+        const auto* p = static_cast<const unsigned char*>(data);
+        out.insert(out.end(), p, p + size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+// Writes the bytes to `path`; a short write or a failed flush or close (a
+// full disk) is an error.
+bool write_file(const std::string& path, const std::vector<unsigned char>& bytes, std::string& error) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+    int saved = errno;
+    if (std::fclose(f) != 0 && written) {
+        written = false;
+        saved = errno;
+    }
+    if (!written) error = "cannot write " + path + ": " + std::strerror(saved);
+    return written;
+}
 }  // namespace
 
 bool write_png(Runtime& runtime, const std::string& path, std::string& error) {
@@ -47,11 +93,13 @@ bool write_png(Runtime& runtime, const std::string& path, std::string& error) {
         render_frame(renderer.get(), texts, stage, w, h, nullptr);
         SDL_RenderPresent(renderer.get());
     }
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
+    std::vector<unsigned char> png;
+    SDL_RWops* sink = vector_sink(png);
+    if (!sink || IMG_SavePNG_RW(surface.get(), sink, 1) != 0 || png.empty()) {
+        error = "cannot encode a PNG for " + path + ": " + IMG_GetError();
         return false;
     }
-    return true;
+    return write_file(path, png, error);
 }
 
 }  // namespace rt::sdl

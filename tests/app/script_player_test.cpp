@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "app/script_player.h"
@@ -30,17 +31,22 @@ private:
 struct ScriptRun {
     int status;
     std::string out, err;
+    rt::Micros clock;  // virtual time when the script ended
 };
 
-ScriptRun play(const std::string& script) {
+app::GameOptions demo_options() {
     app::GameOptions options;
     options.assets = ESCAPE_TEST_FIXTURES "/demo";
     options.root = "DemoRoom";
     options.extra_classes = [](rt::ClassRegistry& c) { c.add("DemoRoom", [] { return std::make_shared<DemoRoom>(); }); };
-    app::Game game(options);
+    return options;
+}
+
+ScriptRun play(const std::string& script) {
+    app::Game game(demo_options());
     std::ostringstream out, err;
     int status = app::run_script_text(game, script, out, err);
-    return {status, out.str(), err.str()};
+    return {status, out.str(), err.str(), game.runtime().scheduler().now()};
 }
 
 TEST(ScriptPlayerTest, DemoScriptWithTapsWaitsAndExpectationsPasses) {
@@ -88,6 +94,96 @@ TEST(ScriptPlayerTest, FailuresNameTheLineAndWhatWasFound) {
     }
 }
 
+// Lines no player could mean: each is refused on its own line (after a first
+// line that holds), and the script exits 1 with a message saying why.
+TEST(ScriptPlayerTest, BadLinesAreRefusedWithTheirLineNumber) {
+    struct Case {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        // words missing or left over
+        {"tap", "wrong number of words (0 after tap): write tap PATH"},
+        {"tap bell door", "wrong number of words (2 after tap): write tap PATH"},
+        {"down", "write down PATH"},
+        {"up bell door", "write up PATH"},
+        {"tapat 10", "write tapat X Y"},
+        {"tapat 1 2 3", "wrong number of words (3 after tapat): write tapat X Y"},
+        {"wait", "write wait MS"},
+        {"wait 1 2", "write wait MS"},
+        {"key", "write key back"},
+        {"key back now", "write key back"},
+        {"key home", "unknown key 'home'"},
+        {"tilt", "write tilt X"},
+        {"activate now", "wrong number of words (1 after activate): write activate with no other word"},
+        {"deactivate now", "write deactivate with no other word"},
+        {"expect", "write expect PATH PROP VALUE, screen LABEL or scene LABEL"},
+        {"expect screen", "wrong number of words (1 after expect)"},
+        {"expect screen hall vault", "expect screen takes one LABEL"},
+        {"expect scene", "wrong number of words (1 after expect)"},
+        {"expect bell frame", "expect takes PATH PROP VALUE"},
+        {"expect count text 0 1", "wrong number of words (4 after expect)"},
+        {"expect bell size 60", "unknown property 'size'"},
+        {"dump bell door", "write dump [PATH]"},
+        {"shot", "write shot FILE"},
+        {"shot a.png b.png", "write shot FILE"},
+        {"tap \"bell", "a quoted word has no closing '\"'"},
+        // numbers that are no numbers, or no time a script can wait
+        {"wait soon", "expected a number for MS, found 'soon'"},
+        {"wait 10ms", "expected a number for MS, found '10ms'"},
+        {"wait inf", "expected a finite number for MS, found 'inf'"},
+        {"wait -inf", "expected a finite number for MS, found '-inf'"},
+        {"wait nan", "expected a finite number for MS, found 'nan'"},
+        {"wait 1e400", "expected a finite number for MS, found '1e400'"},
+        {"wait 1e300", "wait takes 0 to 86400000 ms (one day), found '1e300'"},
+        {"wait 1e12", "wait takes 0 to 86400000 ms (one day), found '1e12'"},
+        {"wait 86400000.5", "wait takes 0 to 86400000 ms (one day)"},
+        {"wait -1", "wait takes 0 to 86400000 ms (one day), found '-1'"},
+        {"tilt nan", "expected a finite number for X, found 'nan'"},
+        {"expect bell x inf", "expected a finite number for bell x, found 'inf'"},
+        {"tapat nan 10", "expected a finite number for X, found 'nan'"},
+        // presses off the 640x360 stage of the demo room
+        {"tapat 640 10", "the point, (640, 10), lies off the 640x360 stage"},
+        {"tapat 10 360", "the point, (10, 360), lies off the 640x360 stage"},
+        {"tapat -0.5 10", "the point, (-0.5, 10), lies off the 640x360 stage"},
+        {"tapat 1e300 10", "the point, (1e+300, 10), lies off the 640x360 stage"},
+        // a screenshot that does not reach its file
+        {"shot /dev/full", "cannot write /dev/full: No space left on device"},
+        {"shot /nonexistent-folder/shot.png", "cannot write /nonexistent-folder/shot.png"},
+    };
+    for (const auto& c : cases) {
+        auto r = play(std::string("expect shell label hall\n") + c.line + "\n");
+        EXPECT_EQ(r.status, 1) << c.line;
+        const std::string named = std::string("line 2: ") + c.line + ": ";
+        EXPECT_EQ(r.err.rfind(named, 0), 0u) << "wanted: " << named << "\nstderr: " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << "wanted: " << c.message << "\nstderr: " << r.err;
+        EXPECT_EQ(r.clock, 0) << c.line << " moved the clock";
+    }
+}
+
+TEST(ScriptPlayerTest, EdgesOfTheRulesThatStillHold) {
+    auto r = play(R"(tapat 0 0
+tapat 639.5 359.5
+expect count text "0"   # a quoted value; the comment after it is no word
+expect shell label "hall"
+wait 0
+wait 86400000
+dump bell
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.clock, 86'400'000'000) << "the longest wait is a whole day";
+    EXPECT_NE(r.out.find("bell DemoBell frame=1"), std::string::npos) << r.out;
+}
+
+// A stream that fails mid-read is no script that held; a folder opened as a
+// file is one (its first read fails).
+TEST(ScriptPlayerTest, AScriptThatCannotBeReadFails) {
+    app::Game game(demo_options());
+    std::ifstream folder(ESCAPE_TEST_FIXTURES "/demo/scripts");
+    std::ostringstream out, err;
+    EXPECT_EQ(app::run_script(game, folder, out, err), 1);
+    EXPECT_EQ(err.str(), "line 1: the script cannot be read\n");
+}
+
 TEST(ScriptPlayerTest, AmbiguousStepNamesEveryMatch) {
     auto r = play("expect count text 0\nexpect @DemoText text 0\n");
     EXPECT_EQ(r.status, 1);
@@ -103,3 +199,36 @@ TEST(ScriptPlayerTest, TapFailsWhenAnotherClipReceivesThePress) {
 }
 
 }  // namespace
+
+// The real game on a fresh device: level select opens on the page of level
+// 13, with level 1's button far off the stage to the left.
+struct RealGameRun {
+    int status;
+    std::string err, screen;
+};
+
+RealGameRun play_real_game(const std::string& script) {
+    app::Game game;
+    std::ostringstream out, err;
+    int status = app::run_script_text(game, "wait 5000\ntap shell.play_btn\n" + script, out, err);
+    return {status, err.str(), game.root().current_label()};
+}
+
+TEST(ScriptPlayerTest, PressesOffTheStageAreRefusedAndReachNothing) {
+    for (const char* command : {"tap", "down", "up"}) {
+        auto r = play_real_game(std::string(command) + " shell.coml.comlevel.levl1\n");
+        EXPECT_EQ(r.status, 1) << command;
+        const std::string wanted = std::string("line 3: ") + command +
+                                   " shell.coml.comlevel.levl1: the centre of shell.coml.comlevel.levl1, (-4500, 335.1), lies off the 1280x720 stage";
+        EXPECT_EQ(r.err.rfind(wanted, 0), 0u) << "wanted: " << wanted << "\nstderr: " << r.err;
+        EXPECT_EQ(r.screen, "levelpage") << command << " started a level from off the stage";
+    }
+}
+
+TEST(ScriptPlayerTest, TheStripArrowsBringLevelOneOntoTheStage) {
+    std::string script;
+    for (int i = 0; i < 5; ++i) script += "tap shell.nextlevel\nwait 1100\n";
+    auto r = play_real_game(script + "expect shell.coml.comlevel x 60\ntap shell.coml.comlevel.levl1\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.screen, "addlevel");
+}

@@ -28,7 +28,13 @@ wait 5000
 expect screen playPage
 tap play_btn
 expect screen levelpage
-tap prevlevel
+tap nextlevel
+wait 1100
+tap nextlevel
+wait 1100
+tap nextlevel
+wait 1100
+tap nextlevel
 wait 1100
 tap levl4
 wait 100

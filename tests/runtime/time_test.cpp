@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,20 @@ TEST(SchedulerTest, DelayDueWithADisplayFrameFiresBeforeIt) {
     s.set_timeout(100, [&] { log.push_back("delay"); });  // frame 3 is at exactly 100 ms
     s.advance_ms(100);
     EXPECT_EQ(log, (std::vector<std::string>{"frame", "frame", "delay", "frame"}));
+}
+
+TEST(SchedulerTest, AdvanceRefusesASpanNoClockCanKeepAndLeavesTimeWhereItWas) {
+    rt::Scheduler s(30);
+    int frames = 0;
+    s.set_frame_handler([&] { ++frames; });
+    s.advance_ms(100);
+    for (double ms : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                      std::numeric_limits<double>::quiet_NaN(), 1e300, 1e13})
+        EXPECT_THROW(s.advance_ms(ms), std::domain_error) << ms;
+    EXPECT_EQ(s.now(), 100'000);
+    EXPECT_EQ(frames, 3);
+    s.advance_ms(0.5);  // part of a millisecond is kept to the microsecond
+    EXPECT_EQ(s.now(), 100'500);
 }
 
 const char* box_assets = R"({"stage": {"width": 100, "height": 100, "fps": 30},

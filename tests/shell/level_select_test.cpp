@@ -122,6 +122,7 @@ TEST(LevelButtons, OnlyLevelsUpToTheUnlockCountAreLive) {
             EXPECT_EQ(b.has_listener(rt::events::mouse_down), n <= unlock) << "levl" << n;
         }
         if (unlock < 16) {
+            g.show_level_button(unlock + 1);
             g.tap("shell.coml.comlevel.levl" + std::to_string(unlock + 1));
             EXPECT_EQ(g.screen(), "levelpage") << "a locked level must not start";
         }
@@ -132,6 +133,7 @@ TEST(LevelButtons, ALevelButtonSetsLevAndLeadsToTheGameScreen) {
     ShellGame g;
     g.to_title();
     g.to_level_select();
+    g.show_level_button(12);
     g.tap("shell.coml.comlevel.levl12");
     EXPECT_EQ(g.shell().lev, 12);
     EXPECT_EQ(g.screen(), "addlevel");

@@ -9,6 +9,7 @@ TEST(LevelStart, LocalLevelIsANewObjectOfItsClassOnTopOfTheContainer) {
     ShellGame g;
     g.to_title();
     g.tap("shell.play_btn");
+    g.show_level_button(4);
     g.tap("shell.coml.comlevel.levl4");
     ASSERT_EQ(g.screen(), "addlevel");
     rt::ClipPtr before = g.shell().bgClip;

@@ -91,6 +91,9 @@ struct ShellGame {
         rt::Rect b = c.visible_bounds();
         ASSERT_FALSE(b.empty()) << c.name() << " has no visible area";
         double x = b.x + b.w / 2, y = b.y + b.h / 2;
+        const rt::Stage& stage = runtime().stage();
+        ASSERT_TRUE(x >= 0 && x < stage.width() && y >= 0 && y < stage.height())
+            << "a tap on " << c.name() << " at (" << x << ", " << y << ") lies off the stage";
         rt::Clip* receiver = runtime().hit_test(x, y);
         ASSERT_TRUE(receiver == &c || c.is_ancestor_of(receiver))
             << "a tap on " << c.name() << " reaches " << receiver->name();
@@ -112,9 +115,23 @@ struct ShellGame {
     // From the title (or level select) into level n, past both start delays.
     void choose_level(int n) {
         to_level_select();
+        show_level_button(n);
         tap("shell.coml.comlevel.levl" + std::to_string(n));
         ASSERT_EQ(screen(), "addlevel");
         wait(30);
+    }
+    // Steps the level strip with its arrows, as a player does, until level
+    // n's button is on the stage; each move takes a second.
+    void show_level_button(int n) {
+        rt::Clip& button = at("shell.coml.comlevel.levl" + std::to_string(n));
+        for (int moves = 0; moves < 6; ++moves) {
+            rt::Rect b = button.visible_bounds();
+            double x = b.x + b.w / 2;
+            if (x >= 0 && x < runtime().stage().width()) return;
+            tap(x < 0 ? "shell.nextlevel" : "shell.prevlevel");
+            wait(1100);
+        }
+        FAIL() << "the strip arrows never bring level " << n << " onto the stage";
     }
     StandInLevel& level() { return dynamic_cast<StandInLevel&>(*shell().bgClip); }
 
