@@ -312,6 +312,8 @@ struct StoreFile {
     std::vector<std::string> missing = {"selectCnt", "gameScore1"};  // keys not read back
 };
 
+void PrintTo(const StoreFile& c, std::ostream* os) { *os << c.label; }
+
 class StoreFileTest : public FileStoreTest, public ::testing::WithParamInterface<StoreFile> {};
 
 // Longer warnings, leaving out the paths they name, would no longer be short.
