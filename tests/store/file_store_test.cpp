@@ -481,8 +481,9 @@ TEST_F(FileStoreTest, OpeningRemovesOnlyItsOwnStaleTemporaryFilesInItsFolder) {
         "Plovrin.json.tmp-Ab3xYz",  ".Plovrin.json.bad-Ab3xYz", "Plovrin.json"};
     for (const auto& name : stale) spit(dir / name, "{\"selectCnt\": 16}");
     for (const auto& name : others) spit(dir / name, "{\"selectCnt\": 14}");
-    // A folder and a link of the pattern are no temporary files; one in a
-    // folder below belongs to no store of this folder.
+    // A folder, a link or a FIFO of the pattern is no temporary file; one in
+    // a folder below belongs to no store of this folder.
+    ASSERT_EQ(::mkfifo((dir / ".Plovrin.json.tmp-Fif123").c_str(), 0600), 0);
     fs::create_directory(dir / ".Plovrin.json.tmp-Dir123");
     spit(dir / ".Plovrin.json.tmp-Dir123" / ".Plovrin.json.tmp-Sub123", "{}");
     fs::create_symlink("Plovrin.json", dir / ".Plovrin.json.tmp-Lnk123");
@@ -492,7 +493,8 @@ TEST_F(FileStoreTest, OpeningRemovesOnlyItsOwnStaleTemporaryFilesInItsFolder) {
     EXPECT_EQ(service.open("Plovrin").read("selectCnt"), json(14));
 
     std::vector<std::string> expected = others;
-    expected.insert(expected.end(), {".Plovrin.json.tmp-Dir123", ".Plovrin.json.tmp-Lnk123"});
+    expected.insert(expected.end(),
+                    {".Plovrin.json.tmp-Dir123", ".Plovrin.json.tmp-Fif123", ".Plovrin.json.tmp-Lnk123"});
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names_in(dir.path()), expected);
     EXPECT_EQ(names_in(dir / ".Plovrin.json.tmp-Dir123"), std::vector<std::string>{".Plovrin.json.tmp-Sub123"});
