@@ -310,6 +310,13 @@ struct StoreFile {
     Outcome outcome;
     json loaded = json::object();  // keys read back with these values
     std::vector<std::string> missing = {"selectCnt", "gameScore1"};  // keys not read back
+    std::string says = "";  // a part of the warning, when there is one
+
+    StoreFile saying(std::string part) const {
+        StoreFile c = *this;
+        c.says = std::move(part);
+        return c;
+    }
 };
 
 void PrintTo(const StoreFile& c, std::ostream* os) { *os << c.label; }
@@ -358,6 +365,7 @@ TEST_P(StoreFileTest, LoadsWhatItCanKeepsTheRestAsideAndSaysSoInOneShortLine) {
         << excerpt(line, 1000);
     EXPECT_NE(line.find(file().string()), std::string::npos) << excerpt(line, 1000);
     EXPECT_NE(line.find(kept.string()), std::string::npos) << excerpt(line, 1000);
+    EXPECT_NE(line.find(c.says), std::string::npos) << excerpt(line, 1000);
 
     // The next save writes a fresh file and leaves the kept one alone.
     store->write("timeCount1", 42);
@@ -374,10 +382,11 @@ INSTANTIATE_TEST_SUITE_P(
     Files, StoreFileTest,
     ::testing::Values(
         // Not a file to read at all: the entry itself is renamed.
-        StoreFile{"fifo", fifo(), Outcome::bad}, StoreFile{"folder", folder(), Outcome::bad},
-        StoreFile{"link_to_dev_zero", link_to("/dev/zero"), Outcome::bad},
+        StoreFile{"fifo", fifo(), Outcome::bad}.saying("is a FIFO"),
+        StoreFile{"folder", folder(), Outcome::bad}.saying("is a folder"),
+        StoreFile{"link_to_dev_zero", link_to("/dev/zero"), Outcome::bad}.saying("is a character device"),
         StoreFile{"link_to_nothing", link_to("gone"), Outcome::bad},
-        StoreFile{"over_the_bound", bytes(padded_to(bound + 1)), Outcome::bad},
+        StoreFile{"over_the_bound", bytes(padded_to(bound + 1)), Outcome::bad}.saying("larger than 1 MiB"),
         StoreFile{"at_the_bound", bytes(padded_to(bound)), Outcome::loads, {{"selectCnt", 14}}, {"gameScore1"}},
         StoreFile{"link_to_good_file", link_to_good_file(), Outcome::loads, {{"selectCnt", 14}}, {"gameScore1"}},
         // Not one JSON object and whitespace.
@@ -385,7 +394,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoreFile{"empty", bytes(""), Outcome::bad},
         StoreFile{"binary", bytes(std::string("\0\xff\xfe{}", 5)), Outcome::bad},
         StoreFile{"trailing_garbage", bytes("{\"selectCnt\": 14} {\"gameScore1\": 2}"), Outcome::bad},
-        StoreFile{"nul_then_text", bytes(std::string("{\"selectCnt\": 14}\0{\"gameScore1\": 5}", 35)), Outcome::bad},
+        StoreFile{"nul_then_text", bytes(std::string("{\"selectCnt\": 14}\0{\"gameScore1\": 5}", 35)), Outcome::bad}
+            .saying("a NUL byte at byte 17"),
         StoreFile{"trailing_nul", bytes(std::string("{\"selectCnt\": 14}\n\0", 19)), Outcome::bad},
         StoreFile{"top_level_array", bytes("[1, 2, 3]"), Outcome::bad},
         StoreFile{"top_level_number", bytes("42"), Outcome::bad},
@@ -394,34 +404,49 @@ INSTANTIATE_TEST_SUITE_P(
                   {"gameScore1"}},
         // Bad tokens of any length or bytes are quoted short and printable.
         StoreFile{"long_bad_number", bytes("{\"selectCnt\": 14, \"a\": " + std::string(900000, '1') + "e}"),
-                  Outcome::bad},
+                  Outcome::bad}
+            .saying(std::string(40, '1') + "... ("),
         StoreFile{"long_unterminated_text", bytes("{\"selectCnt\": 14, \"a\": \"" + std::string(900000, 'x')),
-                  Outcome::bad},
+                  Outcome::bad}
+            .saying("'\"" + std::string(39, 'x') + "... ("),
         StoreFile{"control_character_in_token", bytes("{\"a\": tr\x01\x1b[31m\n}"), Outcome::bad},
-        StoreFile{"bytes_beyond_ascii_in_token", bytes("{\"a\": \xfe\xff}"), Outcome::bad},
+        StoreFile{"bytes_beyond_ascii_in_token", bytes("{\"a\": \xfe\xff}"), Outcome::bad}.saying("'\"a\": \\xFE'"),
         StoreFile{"many_dropped_keys", bytes(nulls_under_keys(10000)), Outcome::partial, {{"selectCnt", 14}},
-                  {"k0", "k9999"}},
+                  {"k0", "k9999"}}
+            .saying("(null) and 9995 more;"),
         StoreFile{"dropped_key_of_a_long_unprintable_name",
                   bytes("{\"selectCnt\": 14, \"" + std::string(100000, 'k') + "\\n\\u0007\": null}"),
-                  Outcome::partial, {{"selectCnt", 14}}, {"gameScore1"}},
+                  Outcome::partial, {{"selectCnt", 14}}, {"gameScore1"}}
+            .saying("\"" + std::string(40, 'k') + "... (100002 bytes)\" (null)"),
         StoreFile{"dropped_key_with_a_line_break", bytes("{\"selectCnt\": 14, \"a\\nb\\u001b[31m\": [1]}"),
-                  Outcome::partial, {{"selectCnt", 14}}, {"a\nb\x1b[31m"}},
+                  Outcome::partial, {{"selectCnt", 14}}, {"a\nb\x1b[31m"}}
+            .saying(R"("a\x0Ab\x1B[31m" (array))"),
         // A number out of range is a missing key; the others load.
         StoreFile{"out_of_range", bytes(R"({"selectCnt": 14, "gameScore1": 1e400, "gameScore2": 7})"),
-                  Outcome::partial, {{"selectCnt", 14}, {"gameScore2", 7}}, {"gameScore1"}},
+                  Outcome::partial, {{"selectCnt", 14}, {"gameScore2", 7}}, {"gameScore1"}}
+            .saying(R"("gameScore1" (number out of range))"),
         StoreFile{"integer_of_400_digits", bytes("{\"gameScore1\": " + digits_400 + ", \"selectCnt\": 14}"),
                   Outcome::partial, {{"selectCnt", 14}}, {"gameScore1"}},
         StoreFile{"negative_out_of_range_last", bytes(R"({"selectCnt": 14, "gameScore1": -1e999})"),
                   Outcome::partial, {{"selectCnt", 14}}, {"gameScore1"}},
         StoreFile{"several_out_of_range",
                   bytes(R"({"gameScore1":1e400,"gameScore2":2e308,"selectCnt":14,"timeCount2":9e999,"timeCount3":3})"),
-                  Outcome::partial, {{"selectCnt", 14}, {"timeCount3", 3}}, {"gameScore1", "gameScore2", "timeCount2"}},
+                  Outcome::partial, {{"selectCnt", 14}, {"timeCount3", 3}}, {"gameScore1", "gameScore2", "timeCount2"}}
+            .saying(R"("timeCount2" (number out of range))"),
         StoreFile{"out_of_range_inside_lists",
                   bytes(R"({"gameScore1": [1, 1e400, {"x": [2e400, 1e999]}, 1e400], "selectCnt": 14})"),
-                  Outcome::partial, {{"selectCnt", 14}}, {"gameScore1"}},
+                  Outcome::partial, {{"selectCnt", 14}}, {"gameScore1"}}
+            .saying(R"("gameScore1" (array))"),
+        // Skipping re-opens the levels under a key "" of its own, which a
+        // key "" of the file's must not be mixed up with.
+        StoreFile{"empty_key_and_out_of_range",
+                  bytes(R"({"": 5, "gameScore1": [1e400, {"x": 1e400}], "gameScore2": 1e400, "selectCnt": 14})"),
+                  Outcome::partial, {{"", 5}, {"selectCnt", 14}}, {"gameScore1", "gameScore2"}}
+            .saying(R"("gameScore2" (number out of range))"),
         StoreFile{"out_of_range_31_lists_deep", bytes(out_of_range_in_lists(31)), Outcome::partial,
                   {{"selectCnt", 14}}, {"gameScore1"}},
-        StoreFile{"out_of_range_32_lists_deep", bytes(out_of_range_in_lists(32)), Outcome::bad},
+        StoreFile{"out_of_range_32_lists_deep", bytes(out_of_range_in_lists(32)), Outcome::bad}
+            .saying("more than 32 levels deep"),
         StoreFile{"out_of_range_then_a_good_value", bytes(R"({"selectCnt": 1e400, "selectCnt": 14})"), Outcome::loads,
                   {{"selectCnt", 14}}, {"gameScore1"}},
         StoreFile{"tiny_number", bytes(R"({"selectCnt": 14, "gameScore1": 1e-400})"), Outcome::loads,
