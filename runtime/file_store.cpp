@@ -8,6 +8,7 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +28,7 @@ namespace {
 // A store is a few hundred bytes; a file far larger is none, and reading
 // one without a bound could take all memory.
 constexpr std::size_t max_store_bytes = 1 << 20;
+constexpr const char* too_large = "is larger than 1 MiB, which no store is";
 
 // A descriptor closed when it goes, also when a step throws.
 class UniqueFd {
@@ -151,7 +153,7 @@ const char* kind_of(mode_t mode) {
 // Why a file with this status cannot be a store file, or "" if it can be.
 std::string unfit(const struct stat& st) {
     if (!S_ISREG(st.st_mode)) return std::string("is ") + kind_of(st.st_mode) + ", not a regular file";
-    if (static_cast<std::size_t>(st.st_size) > max_store_bytes) return "is larger than 1 MiB, which no store is";
+    if (static_cast<std::size_t>(st.st_size) > max_store_bytes) return too_large;
     return "";
 }
 
@@ -177,7 +179,7 @@ std::optional<std::string> read_store_file(const fs::path& file, std::string& wh
     std::string bytes;
     char chunk[65536];
     while (bytes.size() <= max_store_bytes) {
-        ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        ssize_t n = ::read(fd.get(), chunk, std::min(sizeof chunk, max_store_bytes + 1 - bytes.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             why = "cannot be read (" + errno_text(errno) + ")";
@@ -186,7 +188,7 @@ std::optional<std::string> read_store_file(const fs::path& file, std::string& wh
         if (n == 0) return bytes;
         bytes.append(chunk, static_cast<std::size_t>(n));
     }
-    why = "is larger than 1 MiB, which no store is";
+    why = too_large;
     return std::nullopt;
 }
 
@@ -202,12 +204,15 @@ bool is_temp_name(const std::string& entry, const std::string& prefix) {
 
 // Removes the temporary files of flushes that were killed before their
 // rename. A flush holds a lock on its temporary file until the rename, so
-// one running in another instance of the program keeps its file.
+// one running in another instance of the program keeps its file; where
+// locks do not work, nothing is removed.
 void remove_stale_temps(const fs::path& dir, const std::string& prefix) {
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& path = it->path();
         if (!is_temp_name(path.filename().string(), prefix)) continue;
+        std::error_code type_ec;
+        if (it->symlink_status(type_ec).type() != fs::file_type::regular) continue;
         UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
         struct stat st {};
         if (fd.get() >= 0 && ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) &&
@@ -337,9 +342,11 @@ bool FileStore::flush() {
     const fs::path temp(temp_name.data());
 
     // Held until the rename, so that an instance opening the store
-    // meanwhile does not take the file for one left by a killed flush. Not
-    // getting it means such an instance is removing the file.
-    bool ok = ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && write_all(fd.get(), text) && ::fsync(fd.get()) == 0;
+    // meanwhile does not take the file for one left by a killed flush. The
+    // lock being taken means such an instance is removing the file; a file
+    // system without locks leaves nothing to fear from one.
+    bool ok = (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) && write_all(fd.get(), text) &&
+              ::fsync(fd.get()) == 0;
     if (!ok || !service_.temp_file_written(temp) || ::rename(temp.c_str(), file_.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;

@@ -21,23 +21,19 @@ constexpr int number_overflow_id = 406;
 // keeps reading linear in the size of the file.
 constexpr std::size_t max_resume_depth = 32;
 
-// Where the parser stopped at a number out of range, relative to the start
-// of the text it was given.
-struct Overflow {
-    std::size_t token_end;
-};
-
 // Collects the top object's keys as the parser meets them. The parser
 // stops at a number out of range; the caller then resumes just after it
-// with a short text that re-opens the levels the number lay in, which this
-// reader replays without counting.
+// with a short text that re-opens the levels the number lay in, whose
+// events this reader follows without taking them for the file's.
 class TopObjectReader : public json::json_sax_t {
 public:
     explicit TopObjectReader(StoreText& out) : out_(out) {}
 
     bool top_is_object() const { return top_is_object_; }
 
-    std::optional<Overflow> take_overflow() { return std::exchange(overflow_, std::nullopt); }
+    // Where the parser stopped at a number out of range, just past it and
+    // counted from the start of the text it was given; nothing if it did not.
+    std::optional<std::size_t> take_overflow_end() { return std::exchange(overflow_end_, std::nullopt); }
 
     // The text that re-opens the levels now open, with a null standing for
     // the number, and the number of parser events it gives.
@@ -87,7 +83,7 @@ public:
                 return false;
             }
             if (open_.size() == 1) drop("number out of range");
-            overflow_ = Overflow{position};
+            overflow_end_ = position;
             return false;
         }
         // Without the library's "[json.exception.parse_error.101] ".
@@ -161,7 +157,7 @@ private:
     bool top_is_object_ = false;
     int replay_ = 0;
     std::size_t offset_ = 0;
-    std::optional<Overflow> overflow_;
+    std::optional<std::size_t> overflow_end_;
 };
 
 }  // namespace
@@ -202,14 +198,14 @@ StoreText parse_store_text(std::string_view bytes) {
     std::size_t begin = 0;
     TopObjectReader reader(out);
     while (!json::sax_parse(text.data() + begin, text.data() + text.size(), &reader)) {
-        std::optional<Overflow> overflow = reader.take_overflow();
-        if (!overflow) break;
+        std::optional<std::size_t> overflow_end = reader.take_overflow_end();
+        if (!overflow_end) break;
         auto [reopen, events] = reader.reopening();
-        if (reopen.size() > overflow->token_end) {
+        if (reopen.size() > *overflow_end) {
             out.error = "does not parse (a number out of range that cannot be skipped)";
             break;
         }
-        begin += overflow->token_end - reopen.size();
+        begin += *overflow_end - reopen.size();
         text.replace(begin, reopen.size(), reopen);
         reader.resume(begin, events);
     }
