@@ -1,17 +1,19 @@
 #include "runtime/file_store.h"
 
+#include "runtime/store_text.h"
+
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -23,11 +25,25 @@ namespace rt {
 
 namespace {
 
-// Numbers, texts and true/false values; JSON cannot spell a non-finite number.
-bool is_held(const nlohmann::json& value) {
-    if (value.is_number_float()) return std::isfinite(value.get<double>());
-    return value.is_number() || value.is_string() || value.is_boolean();
-}
+// A store is a few hundred bytes; a file far larger is none, and reading
+// one without a bound could take all memory.
+constexpr std::size_t max_store_bytes = 1 << 20;
+constexpr const char* too_large = "is larger than 1 MiB, which no store is";
+
+// A descriptor closed when it goes, also when a step throws.
+class UniqueFd {
+public:
+    explicit UniqueFd(int fd) : fd_(fd) {}
+    ~UniqueFd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
 
 std::string errno_text(int err) { return std::error_code(err, std::generic_category()).message(); }
 
@@ -125,13 +141,105 @@ std::optional<fs::path> copy_aside(const fs::path& file, const std::string& byte
     return std::nullopt;
 }
 
-std::optional<std::string> read_whole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad() || !bytes) return std::nullopt;
-    return std::move(bytes).str();
+const char* kind_of(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "of an unknown kind";
+}
+
+// Why a file with this status cannot be a store file, or "" if it can be.
+std::string unfit(const struct stat& st) {
+    if (!S_ISREG(st.st_mode)) return std::string("is ") + kind_of(st.st_mode) + ", not a regular file";
+    if (static_cast<std::size_t>(st.st_size) > max_store_bytes) return too_large;
+    return "";
+}
+
+// The bytes of the store file, or nothing with `why` set. Only a regular
+// file is opened, as opening a device can itself do something, and
+// without blocking, so that a FIFO put there meanwhile cannot hold up the
+// start; the read stops past the bound should the file grow meanwhile.
+std::optional<std::string> read_store_file(const fs::path& file, std::string& why) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        why = "cannot be read (" + errno_text(errno) + ")";
+        return std::nullopt;
+    }
+    if (why = unfit(st); !why.empty()) return std::nullopt;
+
+    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
+        why = "cannot be read (" + errno_text(errno) + ")";
+        return std::nullopt;
+    }
+    if (why = unfit(st); !why.empty()) return std::nullopt;
+
+    std::string bytes;
+    char chunk[65536];
+    while (bytes.size() <= max_store_bytes) {
+        ssize_t n = ::read(fd.get(), chunk, std::min(sizeof chunk, max_store_bytes + 1 - bytes.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = "cannot be read (" + errno_text(errno) + ")";
+            return std::nullopt;
+        }
+        if (n == 0) return bytes;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    why = too_large;
+    return std::nullopt;
+}
+
+// mkostemp's six characters: letters and digits.
+bool is_temp_name(const std::string& entry, const std::string& prefix) {
+    if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) return false;
+    for (std::size_t i = prefix.size(); i < entry.size(); ++i) {
+        char c = entry[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+// Removes the temporary files of flushes that were killed before their
+// rename. A flush holds a lock on its temporary file until the rename, so
+// one running in another instance of the program keeps its file; where
+// locks do not work, nothing is removed.
+void remove_stale_temps(const fs::path& dir, const std::string& prefix) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        if (!is_temp_name(path.filename().string(), prefix)) continue;
+        std::error_code type_ec;
+        if (it->symlink_status(type_ec).type() != fs::file_type::regular) continue;
+        UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+        struct stat st {};
+        if (fd.get() >= 0 && ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) &&
+            ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.c_str());
+    }
+}
+
+// The temporary file of a flush starts with '.', which no store name does,
+// so it can never be taken for a store.
+std::string temp_prefix(const std::string& name) { return "." + name + ".json.tmp-"; }
+
+// At most this many dropped keys are named in a warning.
+constexpr std::size_t max_named_keys = 5;
+
+std::string describe(const std::map<std::string, std::string>& dropped) {
+    std::string text;
+    std::size_t named = 0;
+    for (const auto& [key, what] : dropped) {
+        if (named == max_named_keys) {
+            text += " and " + std::to_string(dropped.size() - named) + " more";
+            break;
+        }
+        if (named++ > 0) text += ", ";
+        text += "\"" + excerpt(key) + "\" (" + what + ")";
+    }
+    return text;
 }
 
 }  // namespace
@@ -178,6 +286,7 @@ private:
 };
 
 void FileStore::load() {
+    remove_stale_temps(service_.dir(), temp_prefix(name_));
     std::error_code ec;
     if (fs::symlink_status(file_, ec).type() == fs::file_type::not_found) return;  // an empty store
 
@@ -192,28 +301,16 @@ void FileStore::load() {
         }
     };
 
-    std::optional<std::string> bytes = read_whole(file_);
-    if (!bytes) return set_aside("cannot be read");
+    std::string why;
+    std::optional<std::string> bytes = read_store_file(file_, why);
+    if (!bytes) return set_aside(why);
 
-    nlohmann::json top;
-    try {
-        top = nlohmann::json::parse(*bytes);
-    } catch (const nlohmann::json::exception& e) {  // a syntax error or a number out of range
-        return set_aside(std::string("does not parse (") + e.what() + ")");
-    }
-    if (!top.is_object()) return set_aside("does not hold a JSON object");
+    StoreText text = parse_store_text(*bytes);
+    if (text.error) return set_aside(*text.error);
+    values_ = std::move(text.values);
+    if (text.dropped.empty()) return;
 
-    std::string dropped;
-    for (const auto& [key, value] : top.items()) {
-        if (is_held(value)) {
-            values_[key] = value;
-        } else {
-            if (!dropped.empty()) dropped += ", ";
-            dropped += "\"" + key + "\" (" + value.type_name() + ")";
-        }
-    }
-    if (dropped.empty()) return;
-
+    const std::string dropped = describe(text.dropped);
     std::string error;
     if (auto kept = copy_aside(file_, *bytes, error)) {
         warn(file_.string() + " holds values the store cannot hold: dropped " + dropped + "; kept a copy as " +
@@ -237,17 +334,19 @@ bool FileStore::flush() {
     for (const auto& [key, value] : values_) top[key] = value;
     const std::string text = top.dump(2) + "\n";
 
-    // The temporary file starts with '.', which no store name does, so it can
-    // never be taken for a store.
-    std::string pattern = (dir / ("." + name_ + ".json.tmp-XXXXXX")).string();
+    std::string pattern = (dir / (temp_prefix(name_) + "XXXXXX")).string();
     std::vector<char> temp_name(pattern.begin(), pattern.end());
     temp_name.push_back('\0');
-    int fd = ::mkostemp(temp_name.data(), O_CLOEXEC);
-    if (fd < 0) return false;
+    UniqueFd fd(::mkostemp(temp_name.data(), O_CLOEXEC));
+    if (fd.get() < 0) return false;
     const fs::path temp(temp_name.data());
 
-    bool ok = write_all(fd, text) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
+    // Held until the rename, so that an instance opening the store
+    // meanwhile does not take the file for one left by a killed flush. The
+    // lock being taken means such an instance is removing the file; a file
+    // system without locks leaves nothing to fear from one.
+    bool ok = (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) && write_all(fd.get(), text) &&
+              ::fsync(fd.get()) == 0;
     if (!ok || !service_.temp_file_written(temp) || ::rename(temp.c_str(), file_.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;

@@ -12,8 +12,11 @@
 // The desktop progress store: one JSON object per named store in
 // <dir>/<name>.json. Writes stay in memory until flush(), which replaces the
 // file atomically, so a crash at any moment leaves either the old file or the
-// new one. A file that cannot be used is kept aside under a fresh name
-// (<name>.json.bad-<UTC time>-<n>) so that nothing the player had is lost.
+// new one, and opening a store removes the temporary files of flushes that
+// were killed before their rename. A file that cannot be used (not one JSON
+// object, not a regular file, larger than 1 MiB) is kept aside under a
+// fresh name (<name>.json.bad-<UTC time>-<n>) so that nothing the player
+// had is lost; so is a copy of one with keys the store cannot hold.
 namespace rt {
 
 class FileStore;

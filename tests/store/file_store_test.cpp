@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -14,6 +19,7 @@
 #include <vector>
 
 #include "runtime/file_store.h"
+#include "runtime/store_text.h"
 #include "tests/common/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -21,6 +27,7 @@ using nlohmann::json;
 
 namespace {
 
+using rt::excerpt;
 using test_support::TempDir;
 
 std::string slurp(const fs::path& file) {
@@ -203,7 +210,8 @@ TEST_P(InterruptedFlushTest, OldFileStaysIntactAndIsReadAfterRestart) {
     EXPECT_EQ(store.read("selectCnt"), json(14));
     EXPECT_EQ(store.read("gameScore1"), json(100));
     EXPECT_FALSE(store.read("timeCount1"));
-    // A temporary file left by a crash is no store and does not stop the next flush.
+    // A temporary file left by a crash is no store, and opening the store removes it.
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"Plovrin.json"});
     store.write("selectCnt", 16);
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(json::parse(slurp(file())), json({{"selectCnt", 16}, {"gameScore1", 100}}));
@@ -213,49 +221,339 @@ TEST_P(InterruptedFlushTest, OldFileStaysIntactAndIsReadAfterRestart) {
 INSTANTIATE_TEST_SUITE_P(Stops, InterruptedFlushTest, ::testing::Values(Stop::fail, Stop::crash),
                          [](const auto& info) { return info.param == Stop::fail ? "failed" : "crashed"; });
 
-struct BadFile {
-    const char* label;
-    std::string bytes;
+// Ends the test program with SIGALRM should the scope outlast its seconds,
+// so that a store blocking on a file fails its test instead of hanging the
+// suite.
+class Deadline {
+public:
+    explicit Deadline(unsigned seconds) { ::alarm(seconds); }
+    ~Deadline() { ::alarm(0); }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
 };
 
-class CorruptFileTest : public FileStoreTest, public ::testing::WithParamInterface<BadFile> {};
-
-TEST_P(CorruptFileTest, IsKeptAsideWithItsBytesAndTheStoreStartsEmpty) {
-    const std::string bytes = GetParam().bytes;
-    spit(file(), bytes);
-
-    rt::FileStoreService service(dir.path(), warnings);
-    auto& store = service.open("Plovrin");
-    EXPECT_FALSE(store.read("selectCnt"));
-    EXPECT_FALSE(store.read("a"));
-
-    const auto aside = aside_files(dir.path());
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(slurp(dir.path() / aside[0]), bytes);
-    EXPECT_EQ(names_in(dir.path()), aside);  // moved, not copied
-
-    const auto lines = lines_of(warnings.str());
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find(file().string()), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find((dir.path() / aside[0]).string()), std::string::npos) << lines[0];
-
-    // The next save writes a fresh file and leaves the kept copy alone.
-    store.write("selectCnt", 14);
-    ASSERT_TRUE(store.flush());
-    EXPECT_EQ(json::parse(slurp(file())), json({{"selectCnt", 14}}));
-    EXPECT_EQ(slurp(dir.path() / aside[0]), bytes);
+// What a directory entry is, down to its bytes, without opening anything
+// but regular files and folders.
+std::string fingerprint(const fs::path& entry) {
+    switch (fs::symlink_status(entry).type()) {
+        case fs::file_type::not_found: return "nothing";
+        case fs::file_type::symlink: return "symlink to " + fs::read_symlink(entry).string();
+        case fs::file_type::fifo: return "FIFO";
+        case fs::file_type::regular: return "file holding " + slurp(entry);
+        case fs::file_type::directory: {
+            std::string text = "folder holding";
+            for (const auto& name : names_in(entry)) text += " " + name + ": " + fingerprint(entry / name);
+            return text;
+        }
+        default: return "something else";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, CorruptFileTest,
-                         ::testing::Values(BadFile{"truncated", "{\"selectCnt\": 14, \"gameSc"},
-                                           BadFile{"empty", ""},
-                                           BadFile{"binary", std::string("\0\xff\xfe{}", 5)},
-                                           BadFile{"trailing_garbage", "{\"a\": 1} {\"a\": 2}"},
-                                           BadFile{"number_out_of_range", "{\"a\": 1e999}"},
-                                           BadFile{"top_level_array", "[1, 2, 3]"},
-                                           BadFile{"top_level_number", "42"},
-                                           BadFile{"top_level_null", "null"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+using Maker = std::function<void(const fs::path& file)>;
+
+Maker bytes(std::string text) {
+    return [text](const fs::path& file) { spit(file, text); };
+}
+
+Maker fifo() {
+    return [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); };
+}
+
+Maker folder() {
+    return [](const fs::path& file) {
+        fs::create_directory(file);
+        spit(file / "inside", "{\"selectCnt\": 14}");
+    };
+}
+
+Maker link_to(const std::string& target) {
+    return [target](const fs::path& file) { fs::create_symlink(target, file); };
+}
+
+// A good store file elsewhere in the folder, and the store file a link to it.
+Maker link_to_good_file() {
+    return [](const fs::path& file) {
+        spit(file.parent_path() / "elsewhere", "{\"selectCnt\": 14}");
+        fs::create_symlink("elsewhere", file);
+    };
+}
+
+constexpr std::size_t bound = 1 << 20;
+
+// {"selectCnt": 14} padded with spaces to `size` bytes.
+std::string padded_to(std::size_t size) {
+    std::string text = "{\"selectCnt\": 14}";
+    return text + std::string(size - text.size(), ' ');
+}
+
+// A number out of range in `depth` nested lists under gameScore1.
+std::string out_of_range_in_lists(int depth) {
+    return "{\"gameScore1\": " + std::string(depth, '[') + "1e400" + std::string(depth, ']') + ", \"selectCnt\": 14}";
+}
+
+// selectCnt and `n` keys holding null.
+std::string nulls_under_keys(int n) {
+    std::string text = "{\"selectCnt\": 14";
+    for (int i = 0; i < n; ++i) text += ", \"k" + std::to_string(i) + "\": null";
+    return text + "}";
+}
+
+enum class Outcome {
+    loads,    // read as it is: nothing kept aside, nothing reported
+    partial,  // the keys the store can hold load; a copy is kept aside and the file stays
+    bad,      // the store starts empty; the entry itself is moved aside
+};
+
+struct StoreFile {
+    const char* label;
+    Maker make;
+    Outcome outcome;
+    json loaded = json::object();  // keys read back with these values
+    std::vector<std::string> missing = {"selectCnt", "gameScore1"};  // keys not read back
+    std::string says = "";  // a part of the warning, when there is one
+
+    StoreFile saying(std::string part) const {
+        StoreFile c = *this;
+        c.says = std::move(part);
+        return c;
+    }
+};
+
+void PrintTo(const StoreFile& c, std::ostream* os) { *os << c.label; }
+
+class StoreFileTest : public FileStoreTest, public ::testing::WithParamInterface<StoreFile> {};
+
+// Longer warnings, leaving out the paths they name, would no longer be short.
+constexpr std::size_t max_line = 300;
+
+TEST_P(StoreFileTest, LoadsWhatItCanKeepsTheRestAsideAndSaysSoInOneShortLine) {
+    const StoreFile& c = GetParam();
+    c.make(file());
+    const std::string before = fingerprint(file());
+
+    rt::FileStoreService service(dir.path(), warnings);
+    rt::KeyValueStore* store = nullptr;
+    {
+        Deadline deadline(10);
+        store = &service.open("Plovrin");
+    }
+
+    for (const auto& [key, value] : c.loaded.items()) EXPECT_EQ(store->read(key), value) << key;
+    for (const auto& key : c.missing) EXPECT_FALSE(store->read(key)) << key;
+
+    const auto aside = aside_files(dir.path());
+    const auto lines = lines_of(warnings.str());
+    if (c.outcome == Outcome::loads) {
+        EXPECT_EQ(aside.size(), 0u);
+        EXPECT_EQ(warnings.str(), "");
+        EXPECT_TRUE(fingerprint(file()) == before);
+        return;
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    const fs::path kept = dir.path() / aside[0];
+    EXPECT_TRUE(fingerprint(kept) == before) << "kept aside: " << excerpt(fingerprint(kept));
+    if (c.outcome == Outcome::partial) {
+        EXPECT_TRUE(fingerprint(file()) == before);  // in place until the next flush
+    } else {
+        EXPECT_EQ(names_in(dir.path()), aside);  // moved, not copied
+    }
+
+    ASSERT_EQ(lines.size(), 1u) << warnings.str().size() << " bytes of warnings";
+    const std::string& line = lines[0];
+    EXPECT_LE(line.size(), max_line + file().string().size() + kept.string().size()) << excerpt(line, 1000);
+    EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](unsigned char ch) { return ch >= 0x20 && ch < 0x7f; }))
+        << excerpt(line, 1000);
+    EXPECT_NE(line.find(file().string()), std::string::npos) << excerpt(line, 1000);
+    EXPECT_NE(line.find(kept.string()), std::string::npos) << excerpt(line, 1000);
+    EXPECT_NE(line.find(c.says), std::string::npos) << excerpt(line, 1000);
+
+    // The next save writes a fresh file and leaves the kept one alone.
+    store->write("timeCount1", 42);
+    ASSERT_TRUE(store->flush());
+    json saved = c.loaded;
+    saved["timeCount1"] = 42;
+    EXPECT_EQ(json::parse(slurp(file())), saved);
+    EXPECT_TRUE(fingerprint(kept) == before);
+}
+
+const std::string digits_400(400, '9');
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoreFileTest,
+    ::testing::Values(
+        // Not a file to read at all: the entry itself is renamed.
+        StoreFile{"fifo", fifo(), Outcome::bad}.saying("is a FIFO"),
+        StoreFile{"folder", folder(), Outcome::bad}.saying("is a folder"),
+        StoreFile{"link_to_dev_zero", link_to("/dev/zero"), Outcome::bad}.saying("is a character device"),
+        StoreFile{"link_to_nothing", link_to("gone"), Outcome::bad},
+        StoreFile{"over_the_bound", bytes(padded_to(bound + 1)), Outcome::bad}.saying("larger than 1 MiB"),
+        StoreFile{"at_the_bound", bytes(padded_to(bound)), Outcome::loads, {{"selectCnt", 14}}, {"gameScore1"}},
+        StoreFile{"link_to_good_file", link_to_good_file(), Outcome::loads, {{"selectCnt", 14}}, {"gameScore1"}},
+        // Not one JSON object and whitespace.
+        StoreFile{"truncated", bytes("{\"selectCnt\": 14, \"gameSc"), Outcome::bad},
+        StoreFile{"empty", bytes(""), Outcome::bad},
+        StoreFile{"binary", bytes(std::string("\0\xff\xfe{}", 5)), Outcome::bad},
+        StoreFile{"trailing_garbage", bytes("{\"selectCnt\": 14} {\"gameScore1\": 2}"), Outcome::bad},
+        StoreFile{"nul_then_text", bytes(std::string("{\"selectCnt\": 14}\0{\"gameScore1\": 5}", 35)), Outcome::bad}
+            .saying("a NUL byte at byte 17"),
+        StoreFile{"trailing_nul", bytes(std::string("{\"selectCnt\": 14}\n\0", 19)), Outcome::bad},
+        StoreFile{"top_level_array", bytes("[1, 2, 3]"), Outcome::bad},
+        StoreFile{"top_level_number", bytes("42"), Outcome::bad},
+        StoreFile{"top_level_null", bytes("null"), Outcome::bad},
+        StoreFile{"whitespace_around", bytes(" \n\t{\"selectCnt\": 14}\r\n "), Outcome::loads, {{"selectCnt", 14}},
+                  {"gameScore1"}},
+        // Bad tokens of any length or bytes are quoted short and printable.
+        StoreFile{"long_bad_number", bytes("{\"selectCnt\": 14, \"a\": " + std::string(900000, '1') + "e}"),
+                  Outcome::bad}
+            .saying(std::string(40, '1') + "... ("),
+        StoreFile{"long_unterminated_text", bytes("{\"selectCnt\": 14, \"a\": \"" + std::string(900000, 'x')),
+                  Outcome::bad}
+            .saying("'\"" + std::string(39, 'x') + "... ("),
+        StoreFile{"control_character_in_token", bytes("{\"a\": tr\x01\x1b[31m\n}"), Outcome::bad},
+        StoreFile{"bytes_beyond_ascii_in_token", bytes("{\"a\": \xfe\xff}"), Outcome::bad}.saying("'\"a\": \\xFE'"),
+        StoreFile{"many_dropped_keys", bytes(nulls_under_keys(10000)), Outcome::partial, {{"selectCnt", 14}},
+                  {"k0", "k9999"}}
+            .saying("(null) and 9995 more;"),
+        StoreFile{"dropped_key_of_a_long_unprintable_name",
+                  bytes("{\"selectCnt\": 14, \"" + std::string(100000, 'k') + "\\n\\u0007\": null}"),
+                  Outcome::partial, {{"selectCnt", 14}}, {"gameScore1"}}
+            .saying("\"" + std::string(40, 'k') + "... (100002 bytes)\" (null)"),
+        StoreFile{"dropped_key_with_a_line_break", bytes("{\"selectCnt\": 14, \"a\\nb\\u001b[31m\": [1]}"),
+                  Outcome::partial, {{"selectCnt", 14}}, {"a\nb\x1b[31m"}}
+            .saying(R"("a\x0Ab\x1B[31m" (array))"),
+        // A number out of range is a missing key; the others load.
+        StoreFile{"out_of_range", bytes(R"({"selectCnt": 14, "gameScore1": 1e400, "gameScore2": 7})"),
+                  Outcome::partial, {{"selectCnt", 14}, {"gameScore2", 7}}, {"gameScore1"}}
+            .saying(R"("gameScore1" (number out of range))"),
+        StoreFile{"integer_of_400_digits", bytes("{\"gameScore1\": " + digits_400 + ", \"selectCnt\": 14}"),
+                  Outcome::partial, {{"selectCnt", 14}}, {"gameScore1"}},
+        StoreFile{"negative_out_of_range_last", bytes(R"({"selectCnt": 14, "gameScore1": -1e999})"),
+                  Outcome::partial, {{"selectCnt", 14}}, {"gameScore1"}},
+        StoreFile{"several_out_of_range",
+                  bytes(R"({"gameScore1":1e400,"gameScore2":2e308,"selectCnt":14,"timeCount2":9e999,"timeCount3":3})"),
+                  Outcome::partial, {{"selectCnt", 14}, {"timeCount3", 3}}, {"gameScore1", "gameScore2", "timeCount2"}}
+            .saying(R"("timeCount2" (number out of range))"),
+        StoreFile{"out_of_range_inside_lists",
+                  bytes(R"({"gameScore1": [1, 1e400, {"x": [2e400, 1e999]}, 1e400], "selectCnt": 14})"),
+                  Outcome::partial, {{"selectCnt", 14}}, {"gameScore1"}}
+            .saying(R"("gameScore1" (array))"),
+        // Skipping re-opens the levels under a key "" of its own, which a
+        // key "" of the file's must not be mixed up with.
+        StoreFile{"empty_key_and_out_of_range",
+                  bytes(R"({"": 5, "gameScore1": [1e400, {"x": 1e400}], "gameScore2": 1e400, "selectCnt": 14})"),
+                  Outcome::partial, {{"", 5}, {"selectCnt", 14}}, {"gameScore1", "gameScore2"}}
+            .saying(R"("gameScore2" (number out of range))"),
+        StoreFile{"out_of_range_31_lists_deep", bytes(out_of_range_in_lists(31)), Outcome::partial,
+                  {{"selectCnt", 14}}, {"gameScore1"}},
+        StoreFile{"out_of_range_32_lists_deep", bytes(out_of_range_in_lists(32)), Outcome::bad}
+            .saying("more than 32 levels deep"),
+        StoreFile{"out_of_range_then_a_good_value", bytes(R"({"selectCnt": 1e400, "selectCnt": 14})"), Outcome::loads,
+                  {{"selectCnt", 14}}, {"gameScore1"}},
+        StoreFile{"tiny_number", bytes(R"({"selectCnt": 14, "gameScore1": 1e-400})"), Outcome::loads,
+                  {{"selectCnt", 14}, {"gameScore1", 0.0}}, {}},
+        // Skipping a number out of range hides no fault after it.
+        StoreFile{"out_of_range_then_syntax_error", bytes(R"({"gameScore1": 1e400, "selectCnt": })"), Outcome::bad},
+        StoreFile{"out_of_range_then_trailing_text", bytes(R"({"gameScore1": 1e400} {"selectCnt": 14})"), Outcome::bad},
+        StoreFile{"out_of_range_then_unclosed", bytes(R"({"gameScore1": 1e400, "selectCnt": 14)"), Outcome::bad},
+        StoreFile{"out_of_range_at_top_level", bytes("1e400"), Outcome::bad},
+        StoreFile{"out_of_range_in_top_level_array", bytes("[1, 1e400, 2]"), Outcome::bad}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Kills the process from inside a flush, once its temporary file is
+// complete and before the rename.
+class KilledStoreService : public rt::FileStoreService {
+public:
+    using rt::FileStoreService::FileStoreService;
+
+protected:
+    bool temp_file_written(const fs::path&) override {
+        ::kill(::getpid(), SIGKILL);
+        return true;
+    }
+};
+
+TEST_F(FileStoreTest, TheNextOpenRemovesTheTemporaryFileOfAFlushKilledBeforeItsRename) {
+    spit(file(), "{\"selectCnt\": 14}");
+    Deadline deadline(20);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        KilledStoreService service(dir.path(), warnings);
+        auto& store = service.open("Plovrin");
+        store.write("selectCnt", 15);
+        store.flush();
+        ::_exit(0);  // not reached when the kill works
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+    const auto left = names_in(dir.path());
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_TRUE(starts_with(left[0], ".Plovrin.json.tmp-")) << left[0];
+
+    rt::FileStoreService service(dir.path(), warnings);
+    EXPECT_EQ(service.open("Plovrin").read("selectCnt"), json(14));
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"Plovrin.json"});
+    EXPECT_EQ(warnings.str(), "");
+}
+
+TEST_F(FileStoreTest, OpeningRemovesOnlyItsOwnStaleTemporaryFilesInItsFolder) {
+    const std::vector<std::string> stale{".Plovrin.json.tmp-Ab3xYz", ".Plovrin.json.tmp-000000"};
+    const std::vector<std::string> others{
+        ".Plovrin.json.tmp-Ab3xY",  ".Plovrin.json.tmp-Ab3xYz7", ".Plovrin.json.tmp-Ab3x.z",
+        ".Plovrin.json.tmp-Ab3xY\xff", ".other.json.tmp-Ab3xYz",   ".Plovrin.x.json.tmp-Ab3xYz",
+        "Plovrin.json.tmp-Ab3xYz",  ".Plovrin.json.bad-Ab3xYz", "Plovrin.json"};
+    for (const auto& name : stale) spit(dir / name, "{\"selectCnt\": 16}");
+    for (const auto& name : others) spit(dir / name, "{\"selectCnt\": 14}");
+    // A folder, a link or a FIFO of the pattern is no temporary file; one in
+    // a folder below belongs to no store of this folder.
+    ASSERT_EQ(::mkfifo((dir / ".Plovrin.json.tmp-Fif123").c_str(), 0600), 0);
+    fs::create_directory(dir / ".Plovrin.json.tmp-Dir123");
+    spit(dir / ".Plovrin.json.tmp-Dir123" / ".Plovrin.json.tmp-Sub123", "{}");
+    fs::create_symlink("Plovrin.json", dir / ".Plovrin.json.tmp-Lnk123");
+    const std::string linked = fingerprint(dir / ".Plovrin.json.tmp-Lnk123");
+
+    rt::FileStoreService service(dir.path(), warnings);
+    EXPECT_EQ(service.open("Plovrin").read("selectCnt"), json(14));
+
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(),
+                    {".Plovrin.json.tmp-Dir123", ".Plovrin.json.tmp-Fif123", ".Plovrin.json.tmp-Lnk123"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names_in(dir.path()), expected);
+    EXPECT_EQ(names_in(dir / ".Plovrin.json.tmp-Dir123"), std::vector<std::string>{".Plovrin.json.tmp-Sub123"});
+    EXPECT_EQ(fingerprint(dir / ".Plovrin.json.tmp-Lnk123"), linked);
+    EXPECT_EQ(slurp(file()), "{\"selectCnt\": 14}");
+    EXPECT_EQ(warnings.str(), "");
+}
+
+// Opens the store from a second service, as a second instance of the
+// program would, while a flush has its temporary file complete.
+class OpenedDuringAFlushService : public rt::FileStoreService {
+public:
+    using rt::FileStoreService::FileStoreService;
+    bool temp_survived = false;
+
+protected:
+    bool temp_file_written(const fs::path& temp) override {
+        std::ostringstream other_warnings;
+        rt::FileStoreService other(dir(), other_warnings);
+        other.open("Plovrin");
+        temp_survived = fs::exists(temp);
+        return true;
+    }
+};
+
+TEST_F(FileStoreTest, AFlushInProgressKeepsItsTemporaryFileWhenTheStoreIsOpenedElsewhere) {
+    OpenedDuringAFlushService service(dir.path(), warnings);
+    auto& store = service.open("Plovrin");
+    store.write("selectCnt", 15);
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(service.temp_survived);
+    EXPECT_EQ(json::parse(slurp(file())), json({{"selectCnt", 15}}));
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"Plovrin.json"});
+}
 
 TEST_F(FileStoreTest, KeptAsideFilesNeverOverwriteEachOther) {
     // Two starts in a row, each finding a corrupt file.
