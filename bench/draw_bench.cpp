@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include "app/game.h"
+#include "app/screenshot.h"
 #include "app/script_player.h"
 #include "runtime/sdl/font_file.h"
 #include "runtime/sdl/frame.h"
@@ -81,4 +82,14 @@ BENCHMARK(level2_hub)->Unit(benchmark::kMillisecond);
 BENCHMARK(level3_hub)->Unit(benchmark::kMillisecond);
 BENCHMARK(level4_hub)->Unit(benchmark::kMillisecond);
 
+}  // namespace
+
+namespace {
+void shot(benchmark::State& state) {
+    Screen screen(1, "expect scene bg1");
+    std::string path = "/tmp/draw_bench_shot.png", error;
+    for (auto _ : state)
+        if (!app::write_screenshot(screen.game.runtime(), path, error)) state.SkipWithError(error.c_str());
+}
+BENCHMARK(shot)->Unit(benchmark::kMillisecond);
 }  // namespace
