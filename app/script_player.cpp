@@ -152,7 +152,7 @@ public:
         } else if (cmd == "shot") {
             if (rest.empty()) throw ScriptError("shot needs a file name");
             std::string error;
-            if (!write_screenshot(rt, rest, error)) throw ScriptError(error);
+            if (!shots_.write(rt, rest, error)) throw ScriptError(error);
         } else {
             throw ScriptError("unknown command '" + cmd + "'");
         }
@@ -204,6 +204,7 @@ private:
 
     Game& game_;
     std::ostream& out_;
+    Screenshots shots_;
 };
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Drawing real screens of the game with SDL's software renderer on an
 // offscreen surface, as a machine without a GPU draws the window: one
 // benchmark per screen, reached by playing the opening of a level's
-// play-through script.
+// play-through script. Then the `shot` command on a hub.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -85,11 +86,31 @@ BENCHMARK(level4_hub)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 namespace {
+
+std::string shot_path() { return (std::filesystem::temp_directory_path() / "draw_bench_shot.png").string(); }
+
+// The script player's `shot` on a level hub, after a first one: the font,
+// the canvas and the texts are reused; most of what is left is the PNG
+// encoding.
 void shot(benchmark::State& state) {
     Screen screen(1, "expect scene bg1");
-    std::string path = "/tmp/draw_bench_shot.png", error;
+    app::Screenshots shots;
+    std::string path = shot_path(), error;
+    if (!shots.write(screen.game.runtime(), path, error)) state.SkipWithError(error.c_str());
     for (auto _ : state)
-        if (!app::write_screenshot(screen.game.runtime(), path, error)) state.SkipWithError(error.c_str());
+        if (!shots.write(screen.game.runtime(), path, error)) state.SkipWithError(error.c_str());
 }
 BENCHMARK(shot)->Unit(benchmark::kMillisecond);
+
+// A script's first shot: the font looked up, the canvas made, every text rendered.
+void first_shot(benchmark::State& state) {
+    Screen screen(1, "expect scene bg1");
+    std::string path = shot_path(), error;
+    for (auto _ : state) {
+        app::Screenshots shots;
+        if (!shots.write(screen.game.runtime(), path, error)) state.SkipWithError(error.c_str());
+    }
+}
+BENCHMARK(first_shot)->Unit(benchmark::kMillisecond);
+
 }  // namespace
