@@ -9,9 +9,10 @@ namespace rt::sdl {
 // How a frame's draw list reaches the renderer.
 enum class DrawMode {
     // What is hidden under later opaque rectangles is skipped, and opaque
-    // rectangles are copied rather than blended. Gives the same pixels as
-    // `plain`, since an opaque fill sets every pixel it covers whatever lay
-    // beneath; without a GPU it saves most of a frame's cost.
+    // rectangles are copied rather than blended, cut where SDL's software
+    // fill is fastest. Gives the same pixels as `plain`, since an opaque
+    // fill sets every pixel it covers whatever lay beneath; without a GPU it
+    // saves most of a frame's cost.
     fast,
     // Every operation in order, every fill blended: the reference picture.
     plain,
@@ -29,7 +30,6 @@ public:
     void blit(SDL_Texture* texture, const SDL_Rect& dst, Uint8 alpha);
     // Issues the operations to `renderer`, whose output is out_w by out_h.
     void play(SDL_Renderer* renderer, int out_w, int out_h, DrawMode mode);
-    std::size_t size() const { return ops_.size(); }
 
 private:
     struct Op {
