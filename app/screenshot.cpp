@@ -7,9 +7,18 @@
 
 namespace app {
 
-bool write_screenshot(rt::Runtime& runtime, const std::string& path, std::string& error) {
 #ifdef ESCAPE_HAVE_SDL_SHOT
-    return rt::sdl::write_png(runtime, path, error);
+struct Screenshots::Writer : rt::sdl::PngWriter {};
+#else
+struct Screenshots::Writer {};
+#endif
+
+Screenshots::Screenshots() : writer_(std::make_unique<Writer>()) {}
+Screenshots::~Screenshots() = default;
+
+bool Screenshots::write(rt::Runtime& runtime, const std::string& path, std::string& error) {
+#ifdef ESCAPE_HAVE_SDL_SHOT
+    return writer_->write(runtime, path, error);
 #else
     (void)runtime;
     (void)path;

@@ -1,12 +1,27 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "runtime/runtime.h"
 
 namespace app {
 
-// Renders the stage into a PNG file with the desktop renderer; needs no display.
-bool write_screenshot(rt::Runtime& runtime, const std::string& path, std::string& error);
+// Renders the stage into PNG files with the desktop renderer; needs no
+// display. What the renderer sets up (the font, the texts) is kept from one
+// shot to the next.
+class Screenshots {
+public:
+    Screenshots();
+    ~Screenshots();
+    Screenshots(const Screenshots&) = delete;
+    Screenshots& operator=(const Screenshots&) = delete;
+
+    bool write(rt::Runtime& runtime, const std::string& path, std::string& error);
+
+private:
+    struct Writer;
+    std::unique_ptr<Writer> writer_;
+};
 
 }  // namespace app

@@ -191,7 +191,7 @@ public:
 
     void shot(const Words& w) {
         std::string error;
-        if (!write_screenshot(game_.runtime(), w[0], error)) throw ScriptError(error);
+        if (!shots_.write(game_.runtime(), w[0], error)) throw ScriptError(error);
     }
 
     void expect(const Words& w) {
@@ -262,6 +262,7 @@ private:
 
     Game& game_;
     std::ostream& out_;
+    Screenshots shots_;
 };
 
 constexpr Command commands[] = {

@@ -1,7 +1,14 @@
-// The room engine on the page-watch fixture room: a full compaction and a
-// scene change with its entry script.
+// The room engine: a full compaction on the page-watch fixture room, and a
+// real level's hub-to-scene-and-Back.
 #include <benchmark/benchmark.h>
 
+#include <sstream>
+#include <string>
+
+#include "app/game.h"
+#include "app/script_player.h"
+#include "engine/level.h"
+#include "tests/common/playthrough_opening.h"
 #include "tests/engine/fixture_levels.h"
 
 namespace {
@@ -41,19 +48,35 @@ void BM_MoveInvNoGap(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveInvNoGap);
 
-// From one close-up to the other: ten to fifteen scene objects built, the
-// entry script arms them and re-applies their look.
-void BM_SceneChangeWithEntryScript(benchmark::State& state) {
-    fixture::Harness h("fixwatch");
-    h.wait(20);
-    auto& room = h.level();
-    bool first = true;
-    for (auto _ : state) {
-        room.goto_scene(first ? "zoom1" : "zoom2");
-        first = !first;
+// Level 1's hub to its cookbook close-up and Back, tapped through hit
+// testing as a player taps: the close-up's objects are built and armed, then
+// the hub's again, and 50 ms of play let the hub's start routine run (10 ms
+// after each entry) with the display frames that fall in them. The Back
+// stack and the pending timers return to their size each time: the steady
+// state of a long session.
+void BM_HubToSceneAndBack(benchmark::State& state) {
+    app::Game game;
+    std::ostringstream out, err;
+    const std::string opening =
+        level_test::script_until(level_test::playthrough_path(ESCAPE_SOURCE_DIR, 1), "expect scene bg1");
+    if (app::run_script_text(game, opening, out, err) != 0) {
+        state.SkipWithError(err.str().c_str());
+        return;
     }
-    benchmark::DoNotOptimize(room.backarray.size());
+    auto& level = dynamic_cast<engine::Level&>(*game.current_level());
+    auto tap = [&](const char* name) {
+        rt::Rect b = level.child(name).visible_bounds();
+        game.runtime().tap(b.x + b.w / 2, b.y + b.h / 2);
+    };
+    const std::size_t back_depth = level.backarray.size();
+    for (auto _ : state) {
+        tap("hit14");
+        tap("back_btn");
+        game.wait_ms(50);
+    }
+    if (level.current_label() != "bg1" || level.backarray.size() != back_depth)
+        state.SkipWithError("the round trip did not come back to the hub as it left it");
 }
-BENCHMARK(BM_SceneChangeWithEntryScript);
+BENCHMARK(BM_HubToSceneAndBack)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

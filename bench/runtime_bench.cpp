@@ -39,11 +39,13 @@ struct Bench {
     }
 };
 
-void BM_DisplayFrame500Clips(benchmark::State& state) {
+// One display frame's logic (playheads, frame scripts, listeners) over 500
+// clips; nothing is drawn. draw_bench measures the drawing.
+void BM_DisplayFrameLogicOnly500Clips(benchmark::State& state) {
     Bench b;
     for (auto _ : state) b.runtime->run_display_frame();
 }
-BENCHMARK(BM_DisplayFrame500Clips);
+BENCHMARK(BM_DisplayFrameLogicOnly500Clips);
 
 void BM_HitTest500Clips(benchmark::State& state) {
     Bench b;

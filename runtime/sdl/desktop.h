@@ -49,8 +49,27 @@ struct DesktopServices {
 DesktopServices make_desktop_services(Services base, const std::string& store_page);
 
 // Renders the stage with the window's renderer into an offscreen surface and
-// writes it as a PNG of the stage's size. Needs no display. On failure
-// returns false and says why in `error`.
+// writes it as a PNG of the stage's size. Needs no display. The font file,
+// the surface and the texts drawn on it are kept for the next shot.
+class PngWriter {
+public:
+    PngWriter();
+    ~PngWriter();
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
+
+    // On failure returns false and says why in `error`.
+    bool write(Runtime& runtime, const std::string& path, std::string& error);
+
+private:
+    struct Canvas;
+    bool make_canvas(int w, int h, std::string& error);
+
+    std::string font_;
+    std::unique_ptr<Canvas> canvas_;
+};
+
+// One shot with a writer of its own.
 bool write_png(Runtime& runtime, const std::string& path, std::string& error);
 
 // Opens the window and runs the runtime in wall time until the player quits

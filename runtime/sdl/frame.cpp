@@ -7,11 +7,12 @@
 namespace rt::sdl {
 
 void render_frame(SDL_Renderer* renderer, TextCache& texts, Stage& stage, int out_w, int out_h,
-                  DesktopSession* session) {
+                  DesktopSession* session, DrawMode mode) {
     Painter painter(renderer, texts, stage.width(), stage.height(), out_w, out_h);
     painter.clear(backdrop_color);
     draw_stage(painter, stage);
     if (session) session->draw(painter, stage.width(), stage.height());
+    painter.flush(mode);
     texts.end_frame();
 }
 

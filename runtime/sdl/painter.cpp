@@ -19,8 +19,13 @@ Painter::Painter(SDL_Renderer* renderer, TextCache& texts, double stage_w, doubl
     : renderer_(renderer),
       texts_(texts),
       sx_(stage_w > 0 ? out_w / stage_w : 1),
-      sy_(stage_h > 0 ? out_h / stage_h : 1) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      sy_(stage_h > 0 ? out_h / stage_h : 1),
+      out_w_(out_w),
+      out_h_(out_h) {}
+
+void Painter::flush(DrawMode mode) {
+    list_.play(renderer_, out_w_, out_h_, mode);
+    list_.clear();
 }
 
 SDL_Rect Painter::to_pixels(const Rect& r) const {
@@ -30,21 +35,16 @@ SDL_Rect Painter::to_pixels(const Rect& r) const {
     return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-void Painter::set_color(unsigned color, double alpha) {
-    SDL_SetRenderDrawColor(renderer_, channel(color, 16), channel(color, 8), channel(color, 0), alpha_byte(alpha));
+SDL_Color Painter::rgba(unsigned color, double alpha) {
+    return SDL_Color{channel(color, 16), channel(color, 8), channel(color, 0), alpha_byte(alpha)};
 }
 
 void Painter::clear(unsigned color) {
-    SDL_SetRenderDrawColor(renderer_, channel(color, 16), channel(color, 8), channel(color, 0), 255);
-    SDL_RenderClear(renderer_);
+    list_.clear();
+    list_.fill(SDL_Rect{0, 0, out_w_, out_h_}, rgba(color, 1));
 }
 
-void Painter::fill(const Rect& r, unsigned color, double alpha) {
-    SDL_Rect px = to_pixels(r);
-    if (px.w <= 0 || px.h <= 0) return;
-    set_color(color, alpha);
-    SDL_RenderFillRect(renderer_, &px);
-}
+void Painter::fill(const Rect& r, unsigned color, double alpha) { list_.fill(to_pixels(r), rgba(color, alpha)); }
 
 void Painter::outline(const Rect& r, unsigned color, double alpha, int thickness) {
     SDL_Rect in = to_pixels(r);
@@ -56,8 +56,7 @@ void Painter::outline(const Rect& r, unsigned color, double alpha, int thickness
         {in.x - t, in.y, t, in.h},  // left
         {in.x + in.w, in.y, t, in.h},  // right
     };
-    set_color(color, alpha);
-    SDL_RenderFillRects(renderer_, sides, 4);
+    for (const SDL_Rect& side : sides) list_.fill(side, rgba(color, alpha));
 }
 
 int Painter::shown_width(const TextCache::Texture& t) const {
@@ -66,10 +65,7 @@ int Painter::shown_width(const TextCache::Texture& t) const {
 }
 
 void Painter::blit(const TextCache::Texture& t, int x, int y, int w, int h, double alpha) {
-    if (!t.texture) return;
-    SDL_SetTextureAlphaMod(t.texture, alpha_byte(alpha));
-    SDL_Rect dst{x, y, w, h};
-    SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
+    list_.blit(t.texture, SDL_Rect{x, y, w, h}, alpha_byte(alpha));
 }
 
 void Painter::text_centred(const std::string& text, const Rect& r, double size, unsigned color, double alpha) {

@@ -5,13 +5,15 @@
 #include <SDL.h>
 
 #include "runtime/clip.h"
+#include "runtime/sdl/draw_list.h"
 #include "runtime/sdl/text_cache.h"
 
 namespace rt::sdl {
 
 // Draws in stage coordinates onto a renderer whose output the stage fills
 // exactly: x and y are scaled apart (exact fit), so the whole stage shows
-// with no border and a tall or wide target stretches it.
+// with no border and a tall or wide target stretches it. What is painted is
+// collected and reaches the renderer on flush.
 class Painter {
 public:
     Painter(SDL_Renderer* renderer, TextCache& texts, double stage_w, double stage_h, int out_w, int out_h);
@@ -19,6 +21,10 @@ public:
     double scale_x() const { return sx_; }
     double scale_y() const { return sy_; }
 
+    // Sends what was painted since the last flush to the renderer.
+    void flush(DrawMode mode);
+
+    // Paints the whole output in `color`, dropping what was painted before.
     void clear(unsigned color);
     void fill(const Rect& r, unsigned color, double alpha);
     // A frame of `thickness` output pixels just outside `r`.
@@ -30,13 +36,15 @@ public:
 
 private:
     SDL_Rect to_pixels(const Rect& r) const;
-    void set_color(unsigned color, double alpha);
+    static SDL_Color rgba(unsigned color, double alpha);
     int shown_width(const TextCache::Texture& t) const;
     void blit(const TextCache::Texture& t, int x, int y, int w, int h, double alpha);
 
     SDL_Renderer* renderer_;
     TextCache& texts_;
     double sx_, sy_;
+    int out_w_, out_h_;
+    DrawList list_;
 };
 
 // Black or white, whichever reads better on a fill of that colour.

@@ -15,13 +15,6 @@
 namespace rt::sdl {
 
 namespace {
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-struct RendererFree {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-
 // An SDL stream that collects what is written into a byte vector, so that
 // the PNG is encoded whole before any of it goes to the file.
 SDL_RWops* vector_sink(std::vector<unsigned char>& bytes) {
@@ -65,41 +58,67 @@ bool write_file(const std::string& path, const std::vector<unsigned char>& bytes
 }
 }  // namespace
 
-bool write_png(Runtime& runtime, const std::string& path, std::string& error) {
+// A software renderer on a plain surface (no window and no display needed),
+// with the texts drawn on it so far.
+struct PngWriter::Canvas {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<TextCache> texts;
+
+    ~Canvas() {
+        // The text cache's textures belong to the renderer and go first.
+        texts.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+PngWriter::PngWriter() = default;
+PngWriter::~PngWriter() = default;
+
+bool PngWriter::make_canvas(int w, int h, std::string& error) {
+    if (canvas_ && canvas_->surface->w == w && canvas_->surface->h == h) return true;
+    canvas_.reset();
+    if (font_.empty()) font_ = find_font_file(default_font_family, error);
+    if (font_.empty()) return false;
+    auto canvas = std::make_unique<Canvas>();
+    canvas->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas->surface) {
+        error = std::string("cannot make a surface: ") + SDL_GetError();
+        return false;
+    }
+    canvas->renderer = SDL_CreateSoftwareRenderer(canvas->surface);
+    if (!canvas->renderer) {
+        error = std::string("cannot make a software renderer: ") + SDL_GetError();
+        return false;
+    }
+    canvas->texts = std::make_unique<TextCache>(canvas->renderer, font_);
+    if (!canvas->texts->usable(error)) return false;
+    canvas_ = std::move(canvas);
+    return true;
+}
+
+bool PngWriter::write(Runtime& runtime, const std::string& path, std::string& error) {
     Stage& stage = runtime.stage();
     int w = static_cast<int>(std::lround(stage.width())), h = static_cast<int>(std::lround(stage.height()));
     if (w <= 0 || h <= 0) {
         error = "the stage has no size";
         return false;
     }
-    std::string font = find_font_file(default_font_family, error);
-    if (font.empty()) return false;
-
-    // A software renderer on a plain surface: no window and no display needed.
-    std::unique_ptr<SDL_Surface, SurfaceFree> surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) {
-        error = std::string("cannot make a surface: ") + SDL_GetError();
-        return false;
-    }
-    std::unique_ptr<SDL_Renderer, RendererFree> renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    if (!renderer) {
-        error = std::string("cannot make a software renderer: ") + SDL_GetError();
-        return false;
-    }
-    {
-        // The text cache's textures belong to the renderer and go first.
-        TextCache texts(renderer.get(), font);
-        if (!texts.usable(error)) return false;
-        render_frame(renderer.get(), texts, stage, w, h, nullptr);
-        SDL_RenderPresent(renderer.get());
-    }
+    if (!make_canvas(w, h, error)) return false;
+    render_frame(canvas_->renderer, *canvas_->texts, stage, w, h, nullptr);
+    SDL_RenderPresent(canvas_->renderer);
     std::vector<unsigned char> png;
     SDL_RWops* sink = vector_sink(png);
-    if (!sink || IMG_SavePNG_RW(surface.get(), sink, 1) != 0 || png.empty()) {
+    if (!sink || IMG_SavePNG_RW(canvas_->surface, sink, 1) != 0 || png.empty()) {
         error = "cannot encode a PNG for " + path + ": " + IMG_GetError();
         return false;
     }
     return write_file(path, png, error);
+}
+
+bool write_png(Runtime& runtime, const std::string& path, std::string& error) {
+    return PngWriter().write(runtime, path, error);
 }
 
 }  // namespace rt::sdl

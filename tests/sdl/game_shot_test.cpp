@@ -88,4 +88,31 @@ TEST_F(GameShotTest, LevelSelectShowsEachVisibleLevelButtonInItsOpenOrLockedLook
     EXPECT_GE(locked, 1);
 }
 
+// A writer keeps its canvas and texts from shot to shot: each later shot
+// must still show its own screen, as a first shot of that screen does.
+TEST_F(GameShotTest, LaterShotsOfOneWriterShowTheirScreenAsAFirstShotDoes) {
+    rt::sdl::PngWriter writer;
+    auto compare = [&](const std::string& name) {
+        SCOPED_TRACE(name);
+        fs::path path = fs::path(::testing::TempDir()) / (name + "-kept.png");
+        std::string error;
+        ASSERT_TRUE(writer.write(game.runtime(), path.string(), error)) << error;
+        PngPixels kept(path.string()), first = shot(game.runtime(), name + "-first.png");
+        ASSERT_TRUE(kept.error.empty() && first.error.empty()) << kept.error << first.error;
+        EXPECT_EQ(kept.rgb, first.rgb);
+    };
+    compare("title");
+    rt::Clip* play = find_named(game.root(), "play_btn");
+    ASSERT_NE(play, nullptr);
+    tap_centre(game.runtime(), *play);
+    compare("levels-sliding-in");
+    game.wait_ms(1100);
+    compare("levels");
+    rt::Clip* next = find_named(game.root(), "nextlevel");
+    ASSERT_NE(next, nullptr);
+    tap_centre(game.runtime(), *next);
+    game.wait_ms(1100);
+    compare("levels-moved-on");
+}
+
 }  // namespace
