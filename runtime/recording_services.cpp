@@ -104,8 +104,8 @@ void RecordingAdverts::show_interstitial() { log_.add("adverts show_interstitial
 void RecordingAdverts::load_interstitial() { log_.add("adverts load_interstitial"); }
 
 void RecordingRating::create(const RatingTexts& t, int days, int launches, int remind_days) {
-    log_.add("rating create \"" + t.title + "\" \"" + t.message + "\" \"" + t.rate + "\" \"" + t.later + "\" \"" +
-             t.never + "\" " + std::to_string(days) + " " + std::to_string(launches) + " " +
+    log_.add("rating create \"" + t.first + "\" \"" + t.title + "\" \"" + t.message + "\" \"" + t.rate + "\" \"" +
+             t.later + "\" \"" + t.never + "\" " + std::to_string(days) + " " + std::to_string(launches) + " " +
              std::to_string(remind_days));
 }
 void RecordingRating::on_app_activated() { log_.add("rating on_app_activated"); }

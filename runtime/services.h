@@ -119,8 +119,10 @@ public:
     virtual void load_interstitial() = 0;
 };
 
+// The six texts a prompt is created from, in the order they are given. The
+// game leaves the first one empty; what it is for is the service's own.
 struct RatingTexts {
-    std::string title, message, rate, later, never;
+    std::string first, title, message, rate, later, never;
 };
 
 class RatingService {
