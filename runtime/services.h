@@ -54,8 +54,13 @@ class NetworkService {
 public:
     virtual ~NetworkService() = default;
     // Fetches the address whole. The completion is called later, on the
-    // game's one thread, from the main loop (never from inside get).
+    // game's one thread, from the main loop (never from inside get). The
+    // result is the request's id.
     virtual int get(const std::string& url, std::function<void(const HttpResult&)> on_complete) = 0;
+    // Abandons the request: its connection is closed and its completion is
+    // never called. A request that has already completed, or an unknown id:
+    // nothing happens.
+    virtual void cancel(int id) = 0;
     // Drives transfers; called by the main loop between callbacks.
     virtual void poll() {}
     // True while any transfer is unfinished.

@@ -1,6 +1,4 @@
-#include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +7,7 @@
 #include "runtime/memfd_package_loader.h"
 #include "shell/build_settings.h"
 #include "shell/package_format.h"
+#include "tests/packages/clog_capture.h"
 #include "tests/packages/http_test_server.h"
 #include "tests/packages/network_wait.h"
 #include "tests/packages/sample_marker.h"
@@ -16,26 +15,9 @@
 
 namespace {
 
+using packages_test::ClogCapture;
 using packages_test::HttpTestServer;
 using packages_test::SampleMarker;
-
-// Collects what the game writes to std::clog.
-class ClogCapture {
-public:
-    ClogCapture() : old_(std::clog.rdbuf(text_.rdbuf())) {}
-    ~ClogCapture() { std::clog.rdbuf(old_); }
-    int count(const std::string& part) const {
-        const std::string all = text_.str();
-        int n = 0;
-        for (auto at = all.find(part); at != std::string::npos; at = all.find(part, at + 1)) ++n;
-        return n;
-    }
-    std::string text() const { return text_.str(); }
-
-private:
-    std::ostringstream text_;
-    std::streambuf* old_;
-};
 
 // The game with the recording services except the network (real libcurl
 // against a server on 127.0.0.1) and the package loader (the real one).
@@ -269,7 +251,9 @@ TEST(RemoteLevel, AFailedDownloadLeavesTheLoaderShownAndNoClockRunning) {
     }
 }
 
-TEST(RemoteLevel, APackageArrivingAfterThePlayerLeftIsDropped) {
+// The server answers only once the player has left: by then the download
+// is cancelled, so the package never reaches the shell.
+TEST(RemoteLevel, LeavingTheGameScreenCancelsTheDownload) {
     ClogCapture log;
     RemoteGame r;
     r.publish(5, r.sample_for(5));
@@ -281,16 +265,17 @@ TEST(RemoteLevel, APackageArrivingAfterThePlayerLeftIsDropped) {
     r.g.open_options();
     r.g.tap("shell.optionsPanel.levelSelectBtn");
     ASSERT_EQ(r.g.screen(), "levelpage");
+    EXPECT_FALSE(r.network->busy()) << "the download outlived the game screen";
     r.server.release(r.path(5));
-    r.settle();
     r.g.wait(2000);
     EXPECT_EQ(r.marker.loads(), 0);
     EXPECT_FALSE(r.shell().ldr);
     EXPECT_FALSE(r.shell().level_clock_running(5));
-    EXPECT_EQ(log.count("dropped"), 1) << log.text();
+    EXPECT_EQ(log.count("level 5 package download cancelled"), 1) << log.text();
+    EXPECT_EQ(log.count("dropped"), 0) << log.text();
 }
 
-TEST(RemoteLevel, APackageArrivingAfterAnotherLevelStartedIsDropped) {
+TEST(RemoteLevel, TheFirstDownloadStaysCancelledWhileAnotherLevelRuns) {
     ClogCapture log;
     RemoteGame r;
     r.publish(5, r.sample_for(5));
@@ -307,7 +292,6 @@ TEST(RemoteLevel, APackageArrivingAfterAnotherLevelStartedIsDropped) {
     EXPECT_EQ(r.marker.loads(), 1);
 
     r.server.release(r.path(5));
-    r.settle();
     r.g.wait(2000);
     EXPECT_EQ(r.marker.loads(), 1) << "the late level 5 package ran";
     EXPECT_EQ(r.shell().ldr, level6);
@@ -315,7 +299,33 @@ TEST(RemoteLevel, APackageArrivingAfterAnotherLevelStartedIsDropped) {
     EXPECT_EQ(r.container().back(), level6);
     EXPECT_FALSE(r.shell().level_clock_running(5));
     EXPECT_TRUE(r.shell().level_clock_running(6));
-    EXPECT_EQ(log.count("dropped"), 1) << log.text();
+    EXPECT_EQ(log.count("level 5 package download cancelled"), 1) << log.text();
+    EXPECT_EQ(log.count("cancelled"), 1) << "a finished download was cancelled: " << log.text();
+}
+
+// The game screen's start delay running twice on one visit: the second
+// start ends the first one's download, whose server never answers, and the
+// shell keeps only the newer one.
+TEST(RemoteLevel, ASecondStartClosesTheConnectionOfTheFirst) {
+    ClogCapture log;
+    RemoteGame r;
+    r.server.stall(r.path(5));
+    r.g.choose_level(5);
+    ASSERT_TRUE(packages_test::wait_until([&] { return r.server.request_count(r.path(5)) == 1; }, [&] { r.g.wait(10); }));
+
+    r.shell().startFunc();
+    EXPECT_TRUE(packages_test::wait_until(
+        [&] { return r.server.request_count(r.path(5)) == 2 && r.server.open_connections() == 1; },
+        [&] { r.g.wait(10); }))
+        << r.server.open_connections() << " connections open";
+    EXPECT_EQ(log.count("level 5 package download cancelled"), 1) << log.text();
+    EXPECT_TRUE(r.loader().visible);
+
+    r.g.open_options();
+    r.g.tap("shell.optionsPanel.menuBtn");
+    ASSERT_EQ(r.g.screen(), "playPage");
+    EXPECT_TRUE(packages_test::wait_until([&] { return r.server.open_connections() == 0; }, [&] { r.g.wait(10); }));
+    EXPECT_EQ(log.count("level 5 package download cancelled"), 2) << log.text();
 }
 
 }  // namespace
