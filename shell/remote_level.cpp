@@ -8,6 +8,8 @@
 //   verified.
 // - A failed download (refused, HTTP error status, cut short) is logged once
 //   and the loading clip stays shown with a short message.
+// - The loading clip has two looks: "loading", while the package is on its
+//   way, and "failed", which shows only the message of what went wrong.
 // - When the player leaves the game screen, or another level starts, the
 //   download still under way is cancelled: its package could only be
 //   dropped, and a server that never answers would otherwise keep a socket
@@ -43,7 +45,9 @@ struct RemoteRequest {
 };
 
 void say_on_loader(Mainclass& m, const char* message) {
-    m.child("loader_mc").child("message_txt").set_text(message);
+    rt::Clip& loader = m.child("loader_mc");
+    loader.goto_and_stop("failed");
+    loader.child("message_txt").set_text(message);
 }
 
 // The player is still on the game screen visit that started this level.
@@ -130,7 +134,9 @@ void onBytesComplete(Mainclass& m, const RemoteRequest& request, const rt::HttpR
 }  // namespace
 
 void Mainclass::start_remote_level(int n) {
-    child("loader_mc").visible = true;
+    rt::Clip& loader = child("loader_mc");
+    loader.goto_and_stop("loading");
+    loader.visible = true;
     RemoteRequest request{n, weak_from_this(), child("cont_mc").self()};
     const int id = rt::current().services().network->get(URLArray.at(n), [request](const rt::HttpResult& response) {
         if (auto me = request.shell.lock()) onBytesComplete(static_cast<Mainclass&>(*me), request, response);
