@@ -134,10 +134,11 @@ int CurlNetwork::get(const std::string& url, std::function<void(const HttpResult
 }
 
 void CurlNetwork::cancel(int id) {
-    auto it = std::find_if(impl_->running.begin(), impl_->running.end(), [id](const auto& r) { return r.second->id == id; });
-    if (it != impl_->running.end()) {
+    auto& running = impl_->running;
+    auto it = std::find_if(running.begin(), running.end(), [id](const auto& r) { return r.second->id == id; });
+    if (it != running.end()) {
         impl_->drop(it->first);
-        impl_->running.erase(it);
+        running.erase(it);
         return;
     }
     std::erase_if(impl_->due, [id](const Completion& c) { return c.id == id; });

@@ -34,10 +34,12 @@ void draw_clip(Painter& painter, const Clip& clip, double origin_x, double origi
         const Symbol* s = clip.symbol();
         TextSpec spec = s && s->text ? *s->text : TextSpec{};
         const Picture* box = clip.picture();
-        if (spec.align == TextAlign::center && box)
-            painter.text_centred(clip.text(), Rect{x + box->x, y + box->y, box->w, box->h}, spec.size, spec.color, alpha);
-        else
+        if (spec.align == TextAlign::center && box) {
+            Rect r{x + box->x, y + box->y, box->w, box->h};
+            painter.text_centred(clip.text(), r, spec.size, spec.color, alpha);
+        } else {
             painter.text_at(clip.text(), x, y, spec.size, spec.color, alpha);
+        }
     }
     for (const auto& child : clip.children()) draw_clip(painter, *child, x, y, alpha);
 

@@ -169,7 +169,8 @@ TEST(CurlNetwork, ACancelledRequestClosesItsConnectionAndNeverCompletes) {
     std::optional<rt::HttpResult> ok;
     const int never = net.get(server.url("/never"), [&](const rt::HttpResult&) { ++never_calls; });
     const int answered = net.get(server.url("/ok"), [&](const rt::HttpResult& r) { ok = r; });
-    ASSERT_TRUE(packages_test::wait_until([&] { return server.request_count("/never") == 1 && ok; }, [&] { net.poll(); }));
+    ASSERT_TRUE(
+        packages_test::wait_until([&] { return server.request_count("/never") == 1 && ok; }, [&] { net.poll(); }));
     ASSERT_TRUE(ok->ok) << ok->error;
     EXPECT_TRUE(net.busy());
 
