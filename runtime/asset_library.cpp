@@ -100,6 +100,13 @@ Symbol parse_symbol(const std::string& name, const json& j, const std::string& o
         spec.text = t.value("text", std::string());
         spec.size = t.value("size", 20.0);
         if (t.contains("color")) spec.color = parse_color(t.at("color"), where);
+        const std::string align = t.value("align", std::string("left"));
+        if (align == "center") {
+            if (s.pictures.empty()) throw AssetError(where + ": a centred text field needs a picture as its box");
+            spec.align = TextAlign::center;
+        } else if (align != "left") {
+            throw AssetError(where + ": bad text alignment '" + align + "'");
+        }
         s.text = spec;
     }
     if (j.contains("children")) {

@@ -47,10 +47,15 @@ struct Placement {
     int range_index(int frame, int total_frames) const;
 };
 
+// Where a text field's text stands: from the field's origin, or centred in
+// the field's own picture (its box), made smaller where it would not fit.
+enum class TextAlign { left, center };
+
 struct TextSpec {
     std::string text;
     double size = 20;
     unsigned color = 0xffffff;
+    TextAlign align = TextAlign::left;
 };
 
 struct Symbol {

@@ -1,5 +1,7 @@
 #include "runtime/curl_network.h"
 
+#include <algorithm>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -20,6 +22,7 @@ void init_curl_once() {
 }
 
 struct Transfer {
+    int id = 0;
     std::string url;
     CURL* easy = nullptr;
     std::function<void(const HttpResult&)> done;
@@ -40,7 +43,12 @@ size_t write_body(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-using Completion = std::pair<std::function<void(const HttpResult&)>, HttpResult>;
+// A request that has ended and whose completion is still to be called.
+struct Completion {
+    int id;
+    std::function<void(const HttpResult&)> done;
+    HttpResult result;
+};
 
 }  // namespace
 
@@ -49,8 +57,9 @@ struct CurlNetwork::Impl {
     std::size_t max_body;
     int next_id = 1;
     std::map<CURL*, std::unique_ptr<Transfer>> running;
-    // Requests that could not even be started; reported on the next poll.
-    std::vector<Completion> failed_at_start;
+    // Ended requests (and those that could not even be started), in the
+    // order their completions are called.
+    std::deque<Completion> due;
 
     explicit Impl(std::size_t max) : max_body(max) {
         init_curl_once();
@@ -59,11 +68,15 @@ struct CurlNetwork::Impl {
     }
 
     ~Impl() {
-        for (auto& [easy, t] : running) {
-            curl_multi_remove_handle(multi, easy);
-            curl_easy_cleanup(easy);
-        }
+        for (auto& [easy, t] : running) drop(easy);
         curl_multi_cleanup(multi);
+    }
+
+    // Taking a transfer off the multi handle before it ended closes its
+    // connection, since a half-read response leaves nothing to reuse.
+    void drop(CURL* easy) {
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
     }
 
     bool configure(Transfer& t) {
@@ -102,16 +115,17 @@ CurlNetwork::~CurlNetwork() = default;
 
 int CurlNetwork::get(const std::string& url, std::function<void(const HttpResult&)> on_complete) {
     auto t = std::make_unique<Transfer>();
+    t->id = impl_->next_id++;
     t->url = url;
     t->done = std::move(on_complete);
     t->max_body = impl_->max_body;
     t->easy = curl_easy_init();
-    const int id = impl_->next_id++;
+    const int id = t->id;
     if (!t->easy || !impl_->configure(*t) || curl_multi_add_handle(impl_->multi, t->easy) != CURLM_OK) {
         if (t->easy) curl_easy_cleanup(t->easy);
         HttpResult r;
         r.error = "the request could not be started";
-        impl_->failed_at_start.emplace_back(std::move(t->done), std::move(r));
+        impl_->due.push_back({id, std::move(t->done), std::move(r)});
         return id;
     }
     CURL* easy = t->easy;
@@ -119,10 +133,18 @@ int CurlNetwork::get(const std::string& url, std::function<void(const HttpResult
     return id;
 }
 
-void CurlNetwork::poll() {
-    std::vector<Completion> finished = std::move(impl_->failed_at_start);
-    impl_->failed_at_start.clear();
+void CurlNetwork::cancel(int id) {
+    auto& running = impl_->running;
+    auto it = std::find_if(running.begin(), running.end(), [id](const auto& r) { return r.second->id == id; });
+    if (it != running.end()) {
+        impl_->drop(it->first);
+        running.erase(it);
+        return;
+    }
+    std::erase_if(impl_->due, [id](const Completion& c) { return c.id == id; });
+}
 
+void CurlNetwork::poll() {
     int still_running = 0;
     curl_multi_perform(impl_->multi, &still_running);
     int left = 0;
@@ -132,17 +154,21 @@ void CurlNetwork::poll() {
         if (it == impl_->running.end()) continue;
         Transfer& t = *it->second;
         HttpResult r = impl_->result_of(t, msg->data.result);
-        curl_multi_remove_handle(impl_->multi, t.easy);
-        curl_easy_cleanup(t.easy);
-        finished.emplace_back(std::move(t.done), std::move(r));
+        impl_->drop(t.easy);
+        impl_->due.push_back({t.id, std::move(t.done), std::move(r)});
         impl_->running.erase(it);
     }
-    // Called only once the bookkeeping is done, so a completion may start
-    // new requests.
-    for (auto& [done, result] : finished)
-        if (done) done(result);
+    // Called only once the bookkeeping is done, and each taken off the queue
+    // first, so a completion may start new requests or cancel queued ones.
+    // No more are called than were queued here, so a request that fails at
+    // once and is started again from its completion cannot hold up the loop.
+    for (std::size_t n = impl_->due.size(); n > 0 && !impl_->due.empty(); --n) {
+        Completion c = std::move(impl_->due.front());
+        impl_->due.pop_front();
+        if (c.done) c.done(c.result);
+    }
 }
 
-bool CurlNetwork::busy() const { return !impl_->running.empty() || !impl_->failed_at_start.empty(); }
+bool CurlNetwork::busy() const { return !impl_->running.empty() || !impl_->due.empty(); }
 
 }  // namespace rt

@@ -28,6 +28,7 @@ public:
     CurlNetwork& operator=(const CurlNetwork&) = delete;
 
     int get(const std::string& url, std::function<void(const HttpResult&)> on_complete) override;
+    void cancel(int id) override;
     void poll() override;
     bool busy() const override;
 

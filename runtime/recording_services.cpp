@@ -1,5 +1,7 @@
 #include "runtime/recording_services.h"
 
+#include <algorithm>
+
 namespace rt {
 
 void ServiceLog::add(std::string line) {
@@ -57,14 +59,27 @@ MemoryStore& RecordingStoreService::store(const std::string& name) {
 
 int RecordingNetwork::get(const std::string& url, std::function<void(const HttpResult&)> on_complete) {
     log_.add("network get " + url);
-    pending_.push_back({url, std::move(on_complete)});
-    return next_id_++;
+    const int id = next_id_++;
+    pending_.push_back({id, url, std::move(on_complete)});
+    return id;
 }
 
+void RecordingNetwork::cancel(int id) {
+    auto it = std::find_if(pending_.begin(), pending_.end(), [id](const Pending& p) { return p.id == id; });
+    if (it == pending_.end()) {
+        log_.add("network cancel " + std::to_string(id) + " (not pending)");
+        return;
+    }
+    log_.add("network cancel " + it->url);
+    pending_.erase(it);
+}
+
+// Each request leaves the list before its completion runs, so a completion
+// may cancel one still pending.
 void RecordingNetwork::poll() {
-    auto due = std::move(pending_);
-    pending_.clear();
-    for (auto& p : due) {
+    for (std::size_t n = pending_.size(); n > 0 && !pending_.empty(); --n) {
+        Pending p = std::move(pending_.front());
+        pending_.erase(pending_.begin());
         HttpResult r;
         auto it = canned_.find(p.url);
         if (it != canned_.end()) {
@@ -104,8 +119,8 @@ void RecordingAdverts::show_interstitial() { log_.add("adverts show_interstitial
 void RecordingAdverts::load_interstitial() { log_.add("adverts load_interstitial"); }
 
 void RecordingRating::create(const RatingTexts& t, int days, int launches, int remind_days) {
-    log_.add("rating create \"" + t.title + "\" \"" + t.message + "\" \"" + t.rate + "\" \"" + t.later + "\" \"" +
-             t.never + "\" " + std::to_string(days) + " " + std::to_string(launches) + " " +
+    log_.add("rating create \"" + t.first + "\" \"" + t.title + "\" \"" + t.message + "\" \"" + t.rate + "\" \"" +
+             t.later + "\" \"" + t.never + "\" " + std::to_string(days) + " " + std::to_string(launches) + " " +
              std::to_string(remind_days));
 }
 void RecordingRating::on_app_activated() { log_.add("rating on_app_activated"); }

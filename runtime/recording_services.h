@@ -69,17 +69,20 @@ private:
 };
 
 // Answers requests from a table of canned responses; unknown addresses fail
-// as a refused connection. Completions are delivered on the next poll.
+// as a refused connection. Completions are delivered on the next poll; a
+// request cancelled before then gets none.
 class RecordingNetwork : public NetworkService {
 public:
     explicit RecordingNetwork(ServiceLog& log) : log_(log) {}
     int get(const std::string& url, std::function<void(const HttpResult&)> on_complete) override;
+    void cancel(int id) override;
     void poll() override;
     bool busy() const override { return !pending_.empty(); }
     void respond(const std::string& url, HttpResult result) { canned_[url] = std::move(result); }
 
 private:
     struct Pending {
+        int id;
         std::string url;
         std::function<void(const HttpResult&)> done;
     };

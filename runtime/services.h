@@ -54,8 +54,13 @@ class NetworkService {
 public:
     virtual ~NetworkService() = default;
     // Fetches the address whole. The completion is called later, on the
-    // game's one thread, from the main loop (never from inside get).
+    // game's one thread, from the main loop (never from inside get). The
+    // result is the request's id.
     virtual int get(const std::string& url, std::function<void(const HttpResult&)> on_complete) = 0;
+    // Abandons the request: its connection is closed and its completion is
+    // never called. A request that has already completed, or an unknown id:
+    // nothing happens.
+    virtual void cancel(int id) = 0;
     // Drives transfers; called by the main loop between callbacks.
     virtual void poll() {}
     // True while any transfer is unfinished.
@@ -119,8 +124,10 @@ public:
     virtual void load_interstitial() = 0;
 };
 
+// The six texts a prompt is created from, in the order they are given. The
+// game leaves the first one empty; what it is for is the service's own.
 struct RatingTexts {
-    std::string title, message, rate, later, never;
+    std::string first, title, message, rate, later, never;
 };
 
 class RatingService {

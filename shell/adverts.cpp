@@ -14,8 +14,8 @@ void Mainclass::mainAdCallFun() {
     adService->set_units(std::string(settings::banner_unit), std::string(settings::interstitial_unit));
     adService->show_banner();
     rt::Services& services = rt::current().services();
-    services.rating->create({rating_texts::title, rating_texts::create_message, rating_texts::rate_now,
-                             rating_texts::ask_later, rating_texts::never},
+    services.rating->create({rating_texts::first, rating_texts::title, rating_texts::create_message,
+                             rating_texts::rate_now, rating_texts::ask_later, rating_texts::never},
                             0, 6, 0);
     if (services.app->architecture() == "ARM")
         listen(*this, rt::events::activate, "handleActivate", &Mainclass::handleActivate);

@@ -10,6 +10,7 @@ namespace shell {
 // stage, because the level's first frame scripts already reach it through
 // bgClip. Nothing removes an earlier level from cont_mc.
 void Mainclass::startFunc() {
+    cancel_remote_download();
     child("ophide").visible = false;
     child("stopPanel").visible = false;
     if (lev > last_local_level) {

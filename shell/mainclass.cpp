@@ -23,12 +23,20 @@ void Mainclass::constructed() {
     bgClip = std::make_shared<rt::Clip>();
     URLArray.assign(level_count + 1, "");
 
-    add_frame_script(1, [this] { enter_preloader(); });
-    add_frame_script("playPage", [this] { enter_title(); });
-    add_frame_script("levelpage", [this] { enter_level_select(); });
-    add_frame_script("addlevel", [this] { enter_game_screen(); });
-    add_frame_script("escapepage", [this] { enter_escape_page(); });
-    add_frame_script(7, [this] { enter_totals_page(); });
+    // Arriving on any screen ends the visit of the game screen that started
+    // a remote download.
+    auto screen = [this](void (Mainclass::*enter)()) {
+        return [this, enter] {
+            cancel_remote_download();
+            (this->*enter)();
+        };
+    };
+    add_frame_script(1, screen(&Mainclass::enter_preloader));
+    add_frame_script("playPage", screen(&Mainclass::enter_title));
+    add_frame_script("levelpage", screen(&Mainclass::enter_level_select));
+    add_frame_script("addlevel", screen(&Mainclass::enter_game_screen));
+    add_frame_script("escapepage", screen(&Mainclass::enter_escape_page));
+    add_frame_script(7, screen(&Mainclass::enter_totals_page));
 
     if (on_stage()) {
         initFun2();

@@ -107,6 +107,13 @@ public:
     std::vector<std::string> URLArray;  // remote level addresses at 5 to 16
     rt::ClipPtr bgClip;                 // the current local level
     rt::ClipPtr ldr;                    // loader of the last remote package
+    // The remote package download under way: the network's request id and
+    // the level it is for.
+    struct RemoteDownload {
+        int request = 0;
+        int level = 0;
+    };
+    std::optional<RemoteDownload> remote_download;
     // Ed25519 public key (hex) that remote packages must be signed with;
     // the build setting, filled by the constructor.
     std::string package_key_hex;
@@ -116,6 +123,10 @@ public:
     // Starts remote level n (5 to 16): download, verification, loading into
     // cont_mc, the level's clock. Defined in shell/remote_level.cpp.
     void start_remote_level(int n);
+    // Cancels the remote download under way, if any: the player left the
+    // level it was for, so its package would only be dropped. Run at every
+    // screen entry (the game screen is left) and every level start.
+    void cancel_remote_download();
 
     // --- options panel, exit dialog, links -------------------------------
     void optionsFunc(rt::Event&);

@@ -3,6 +3,8 @@
 // The rating prompt's texts, used as they stand.
 namespace shell::rating_texts {
 
+// The first of the six texts the prompt is created from.
+inline constexpr const char* first = "";
 inline constexpr const char* title = "Rate This App";
 inline constexpr const char* create_message = "If you like this app, please rate it!";
 inline constexpr const char* rate_now = "Rate Now";

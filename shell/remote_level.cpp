@@ -8,11 +8,15 @@
 //   verified.
 // - A failed download (refused, HTTP error status, cut short) is logged once
 //   and the loading clip stays shown with a short message.
-// - A package that arrives after the player left the game screen, or after
-//   another level was started, is dropped: not verified, loaded or clocked.
-//   Leaving the game screen removes its cont_mc, and every start happens on
-//   a fresh visit of that screen, so a request belongs to the cont_mc it was
-//   made for.
+// - The loading clip has two looks: "loading", while the package is on its
+//   way, and "failed", which shows only the message of what went wrong.
+// - When the player leaves the game screen, or another level starts, the
+//   download still under way is cancelled: its package could only be
+//   dropped, and a server that never answers would otherwise keep a socket
+//   open for every start. Should a package still arrive after that, it is
+//   dropped: not verified, loaded or clocked. Leaving the game screen removes
+//   its cont_mc, and every start happens on a fresh visit of that screen, so
+//   a request belongs to the cont_mc it was made for.
 
 #include <iostream>
 #include <memory>
@@ -41,7 +45,9 @@ struct RemoteRequest {
 };
 
 void say_on_loader(Mainclass& m, const char* message) {
-    m.child("loader_mc").child("message_txt").set_text(message);
+    rt::Clip& loader = m.child("loader_mc");
+    loader.goto_and_stop("failed");
+    loader.child("message_txt").set_text(message);
 }
 
 // The player is still on the game screen visit that started this level.
@@ -89,6 +95,7 @@ void onChildComplete(Mainclass& m, const RemoteRequest& request) {
 // The end of the download.
 void onBytesComplete(Mainclass& m, const RemoteRequest& request, const rt::HttpResult& response) {
     const std::string what = "shell: level " + std::to_string(request.level) + " package";
+    m.remote_download.reset();
     if (!still_wanted(m, request)) {
         std::clog << what << " arrived after the level was left; dropped\n";
         return;
@@ -127,11 +134,21 @@ void onBytesComplete(Mainclass& m, const RemoteRequest& request, const rt::HttpR
 }  // namespace
 
 void Mainclass::start_remote_level(int n) {
-    child("loader_mc").visible = true;
+    rt::Clip& loader = child("loader_mc");
+    loader.goto_and_stop("loading");
+    loader.visible = true;
     RemoteRequest request{n, weak_from_this(), child("cont_mc").self()};
-    rt::current().services().network->get(URLArray.at(n), [request](const rt::HttpResult& response) {
+    const int id = rt::current().services().network->get(URLArray.at(n), [request](const rt::HttpResult& response) {
         if (auto me = request.shell.lock()) onBytesComplete(static_cast<Mainclass&>(*me), request, response);
     });
+    remote_download = RemoteDownload{id, n};
+}
+
+void Mainclass::cancel_remote_download() {
+    if (!remote_download) return;
+    rt::current().services().network->cancel(remote_download->request);
+    std::clog << "shell: level " << remote_download->level << " package download cancelled: the level was left\n";
+    remote_download.reset();
 }
 
 }  // namespace shell

@@ -17,8 +17,9 @@ RatingStandIn::RatingStandIn(std::shared_ptr<StoreService> store, std::shared_pt
 void RatingStandIn::create(const RatingTexts& texts, int days, int launches, int remind_days) {
     texts_ = texts;
     laid_out_w_ = laid_out_h_ = 0;
-    log_ << "rating create \"" << texts.title << "\" \"" << texts.message << "\" \"" << texts.rate << "\" \""
-         << texts.later << "\" \"" << texts.never << "\" " << days << " " << launches << " " << remind_days << "\n";
+    log_ << "rating create \"" << texts.first << "\" \"" << texts.title << "\" \"" << texts.message << "\" \""
+         << texts.rate << "\" \"" << texts.later << "\" \"" << texts.never << "\" " << days << " " << launches << " "
+         << remind_days << "\n";
 }
 
 void RatingStandIn::on_app_activated() { log_ << "rating on_app_activated\n"; }

@@ -33,7 +33,13 @@ void draw_clip(Painter& painter, const Clip& clip, double origin_x, double origi
     if (clip.is_text_field()) {
         const Symbol* s = clip.symbol();
         TextSpec spec = s && s->text ? *s->text : TextSpec{};
-        painter.text_at(clip.text(), x, y, spec.size, spec.color, alpha);
+        const Picture* box = clip.picture();
+        if (spec.align == TextAlign::center && box) {
+            Rect r{x + box->x, y + box->y, box->w, box->h};
+            painter.text_centred(clip.text(), r, spec.size, spec.color, alpha);
+        } else {
+            painter.text_at(clip.text(), x, y, spec.size, spec.color, alpha);
+        }
     }
     for (const auto& child : clip.children()) draw_clip(painter, *child, x, y, alpha);
 

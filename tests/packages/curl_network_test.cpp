@@ -1,7 +1,10 @@
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +158,62 @@ TEST(CurlNetwork, ConcurrentRequestsEachGetTheirOwnAnswerAndACompletionMayStartA
     EXPECT_EQ(results["a"].body, binary_body(10));
     EXPECT_EQ(results["b"].body, binary_body(20000));
     EXPECT_EQ(results["c"].body, binary_body(3));
+}
+
+TEST(CurlNetwork, ACancelledRequestClosesItsConnectionAndNeverCompletes) {
+    HttpTestServer server;
+    server.stall("/never");
+    server.serve("/ok", binary_body(100));
+    rt::CurlNetwork net;
+    int never_calls = 0;
+    std::optional<rt::HttpResult> ok;
+    const int never = net.get(server.url("/never"), [&](const rt::HttpResult&) { ++never_calls; });
+    const int answered = net.get(server.url("/ok"), [&](const rt::HttpResult& r) { ok = r; });
+    ASSERT_TRUE(
+        packages_test::wait_until([&] { return server.request_count("/never") == 1 && ok; }, [&] { net.poll(); }));
+    ASSERT_TRUE(ok->ok) << ok->error;
+    EXPECT_TRUE(net.busy());
+
+    net.cancel(never);
+    EXPECT_FALSE(net.busy());
+    EXPECT_TRUE(packages_test::wait_until([&] { return server.open_connections() == 0; }, [&] { net.poll(); }))
+        << "the cancelled request's connection is still open";
+    // Cancelling again, a completed request or an id never given changes nothing.
+    net.cancel(never);
+    net.cancel(answered);
+    net.cancel(answered + 100);
+    for (int i = 0; i < 50; ++i) net.poll();
+    EXPECT_EQ(never_calls, 0);
+    EXPECT_EQ(server.request_count("/ok"), 1);
+}
+
+// Two answers that end in the same poll: the first completion cancels the
+// other, whose completion then never runs.
+TEST(CurlNetwork, ACompletionMayCancelARequestThatEndedWithIt) {
+    HttpTestServer server;
+    server.serve("/a", binary_body(10));
+    server.serve("/b", binary_body(10));
+    server.hold("/a");
+    server.hold("/b");
+    rt::CurlNetwork net;
+    std::vector<std::string> calls;
+    int a = 0, b = 0;
+    a = net.get(server.url("/a"), [&](const rt::HttpResult&) {
+        calls.push_back("a");
+        net.cancel(b);
+    });
+    b = net.get(server.url("/b"), [&](const rt::HttpResult&) {
+        calls.push_back("b");
+        net.cancel(a);
+    });
+    ASSERT_TRUE(packages_test::wait_until([&] { return server.requests().size() == 2; }, [&] { net.poll(); }));
+    server.release("/a");
+    server.release("/b");
+    ASSERT_TRUE(packages_test::wait_until([&] { return !net.busy(); }, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        net.poll();
+    }));
+    EXPECT_EQ(calls.size(), 1u);
 }
 
 }  // namespace

@@ -79,6 +79,11 @@ void HttpTestServer::hold(const std::string& path) {
     held_.insert(path);
 }
 
+void HttpTestServer::stall(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    stalled_.insert(path);
+}
+
 void HttpTestServer::release(const std::string& path) {
     {
         std::lock_guard lock(mutex_);
@@ -111,9 +116,11 @@ void HttpTestServer::accept_loop() {
         int fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) continue;
         std::lock_guard lock(mutex_);
+        ++open_connections_;
         connections_.emplace_back([this, fd] {
             answer(fd);
             ::close(fd);
+            --open_connections_;
         });
     }
 }
@@ -136,6 +143,11 @@ void HttpTestServer::answer(int fd) {
     {
         std::unique_lock lock(mutex_);
         requests_.push_back(path);
+        if (stalled_.count(path)) {
+            lock.unlock();
+            wait_for_close(fd);
+            return;
+        }
         released_.wait(lock, [&] { return stopping_ || !held_.count(path); });
         if (stopping_) return;
         auto it = routes_.find(path);
@@ -153,6 +165,15 @@ void HttpTestServer::answer(int fd) {
     send_all(fd, head.data(), head.size());
     std::size_t n = std::min(r.body.size(), r.cut_after);
     send_all(fd, reinterpret_cast<const char*>(r.body.data()), n);
+}
+
+void HttpTestServer::wait_for_close(int fd) {
+    char buf[256];
+    while (!stopping_) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0) continue;
+        if (::recv(fd, buf, sizeof buf, 0) <= 0) return;
+    }
 }
 
 }  // namespace packages_test

@@ -42,6 +42,11 @@ public:
     // Requests for the path wait for release() before they are answered.
     void hold(const std::string& path);
     void release(const std::string& path);
+    // Requests for the path are read and never answered: the connection
+    // stays open until the client closes it.
+    void stall(const std::string& path);
+    // Connections accepted and not yet closed by this server.
+    int open_connections() const { return open_connections_; }
     // Paths requested so far, in arrival order.
     std::vector<std::string> requests() const;
     int request_count(const std::string& path) const;
@@ -52,6 +57,8 @@ public:
 private:
     void accept_loop();
     void answer(int fd);
+    // Waits until the client closes the connection (or the server stops).
+    void wait_for_close(int fd);
 
     int listen_fd_ = -1;
     int port_ = 0;
@@ -60,6 +67,8 @@ private:
     std::condition_variable released_;
     std::map<std::string, Route> routes_;
     std::set<std::string> held_;
+    std::set<std::string> stalled_;
+    std::atomic<int> open_connections_{0};
     std::vector<std::string> requests_;
     std::vector<std::thread> connections_;
     std::thread acceptor_;

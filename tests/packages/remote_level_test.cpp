@@ -1,7 +1,6 @@
-#include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,33 +8,32 @@
 #include "runtime/memfd_package_loader.h"
 #include "shell/build_settings.h"
 #include "shell/package_format.h"
+#include "tests/packages/clog_capture.h"
 #include "tests/packages/http_test_server.h"
 #include "tests/packages/network_wait.h"
 #include "tests/packages/sample_marker.h"
+#include "tests/packages/test_files.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
 
+// What a player can read in the subtree: the captions of visible pictures
+// and the texts of visible text fields, in display order.
+std::vector<std::string> visible_texts(const rt::Clip& clip) {
+    std::vector<std::string> texts;
+    if (!clip.visible || clip.alpha <= 0) return texts;
+    if (const rt::Picture* p = clip.picture(); p && !p->caption.empty()) texts.push_back(p->caption);
+    if (clip.is_text_field() && !clip.text().empty()) texts.push_back(clip.text());
+    for (const auto& child : clip.children()) {
+        auto more = visible_texts(*child);
+        texts.insert(texts.end(), more.begin(), more.end());
+    }
+    return texts;
+}
+
+using packages_test::ClogCapture;
 using packages_test::HttpTestServer;
 using packages_test::SampleMarker;
-
-// Collects what the game writes to std::clog.
-class ClogCapture {
-public:
-    ClogCapture() : old_(std::clog.rdbuf(text_.rdbuf())) {}
-    ~ClogCapture() { std::clog.rdbuf(old_); }
-    int count(const std::string& part) const {
-        const std::string all = text_.str();
-        int n = 0;
-        for (auto at = all.find(part); at != std::string::npos; at = all.find(part, at + 1)) ++n;
-        return n;
-    }
-    std::string text() const { return text_.str(); }
-
-private:
-    std::ostringstream text_;
-    std::streambuf* old_;
-};
 
 // The game with the recording services except the network (real libcurl
 // against a server on 127.0.0.1) and the package loader (the real one).
@@ -75,6 +73,21 @@ struct RemoteGame {
     }
     rt::Clip& loader() { return g.at("shell.loader_mc"); }
     std::string loader_message() { return g.at("shell.loader_mc.message_txt").text(); }
+    // The loader tells the player only what went wrong, centred in the box
+    // that said "Loading level..." while the package was on its way.
+    void expect_loader_says_only(const std::string& message) {
+        EXPECT_EQ(visible_texts(loader()), std::vector<std::string>{message});
+        rt::Clip& field = g.at("shell.loader_mc.message_txt");
+        ASSERT_TRUE(field.symbol() && field.symbol()->text);
+        EXPECT_EQ(field.symbol()->text->align, rt::TextAlign::center);
+        const rt::Picture* loading = loader().symbol()->picture_at(loader().frame_of("loading"));
+        ASSERT_NE(loading, nullptr);
+        rt::Rect box = field.visible_bounds();
+        EXPECT_EQ(box.x, loader().stage_x() + loading->x);
+        EXPECT_EQ(box.y, loader().stage_y() + loading->y);
+        EXPECT_EQ(box.w, loading->w);
+        EXPECT_EQ(box.h, loading->h);
+    }
     const std::vector<rt::ClipPtr>& container() { return g.at("shell.cont_mc").children(); }
 };
 
@@ -202,7 +215,7 @@ TEST(RemoteLevel, APackageThatFailsACheckNeverRunsAndTheLoaderSaysSo) {
         EXPECT_FALSE(r.marker.exists());
         EXPECT_TRUE(r.container().empty());
         EXPECT_TRUE(r.loader().visible);
-        EXPECT_EQ(r.loader_message(), "This level could not be verified.");
+        r.expect_loader_says_only("This level could not be verified.");
         EXPECT_FALSE(r.shell().level_clock_running(5));
         EXPECT_EQ(log.count(std::string("refused by the ") + c.check + " check"), 1) << log.text();
         const int count = r.shell().timeCount(5);
@@ -223,6 +236,19 @@ TEST(RemoteLevel, ABuildWithoutAValidKeyRefusesEveryPackage) {
     EXPECT_EQ(r.loader_message(), "This level could not be verified.");
     EXPECT_FALSE(r.shell().level_clock_running(5));
     EXPECT_EQ(log.count("refused by the signature check"), 1) << log.text();
+}
+
+TEST(RemoteLevel, AVerifiedPackageThatCannotBeLoadedLeavesTheLoaderSayingSo) {
+    ClogCapture log;
+    RemoteGame r;
+    r.publish(5, shell::build_package(r.keys.secret_key, 5, packages_test::read_bytes(ESCAPE_NO_ENTRY_PACKAGE)));
+    r.g.choose_level(5);
+    r.settle();
+    EXPECT_TRUE(r.loader().visible);
+    r.expect_loader_says_only("This level could not be started.");
+    EXPECT_TRUE(r.container().empty());
+    EXPECT_FALSE(r.shell().level_clock_running(5));
+    EXPECT_EQ(log.count("could not be loaded"), 1) << log.text();
 }
 
 struct FailedDownload {
@@ -255,7 +281,7 @@ TEST(RemoteLevel, AFailedDownloadLeavesTheLoaderShownAndNoClockRunning) {
         r.settle();
         r.g.wait(3000);
         EXPECT_TRUE(r.loader().visible);
-        EXPECT_EQ(r.loader_message(), "This level could not be downloaded.");
+        r.expect_loader_says_only("This level could not be downloaded.");
         EXPECT_FALSE(r.shell().level_clock_running(5));
         EXPECT_EQ(r.shell().timeCount(5), 0);
         EXPECT_TRUE(r.container().empty());
@@ -269,7 +295,9 @@ TEST(RemoteLevel, AFailedDownloadLeavesTheLoaderShownAndNoClockRunning) {
     }
 }
 
-TEST(RemoteLevel, APackageArrivingAfterThePlayerLeftIsDropped) {
+// The server answers only once the player has left: by then the download
+// is cancelled, so the package never reaches the shell.
+TEST(RemoteLevel, LeavingTheGameScreenCancelsTheDownload) {
     ClogCapture log;
     RemoteGame r;
     r.publish(5, r.sample_for(5));
@@ -277,20 +305,22 @@ TEST(RemoteLevel, APackageArrivingAfterThePlayerLeftIsDropped) {
     r.g.choose_level(5);
     ASSERT_TRUE(packages_test::wait_until([&] { return r.server.request_count(r.path(5)) == 1; }, [&] { r.g.wait(10); }));
     EXPECT_TRUE(r.loader().visible);
+    EXPECT_EQ(visible_texts(r.loader()), std::vector<std::string>{"Loading level..."});
 
     r.g.open_options();
     r.g.tap("shell.optionsPanel.levelSelectBtn");
     ASSERT_EQ(r.g.screen(), "levelpage");
+    EXPECT_FALSE(r.network->busy()) << "the download outlived the game screen";
     r.server.release(r.path(5));
-    r.settle();
     r.g.wait(2000);
     EXPECT_EQ(r.marker.loads(), 0);
     EXPECT_FALSE(r.shell().ldr);
     EXPECT_FALSE(r.shell().level_clock_running(5));
-    EXPECT_EQ(log.count("dropped"), 1) << log.text();
+    EXPECT_EQ(log.count("level 5 package download cancelled"), 1) << log.text();
+    EXPECT_EQ(log.count("dropped"), 0) << log.text();
 }
 
-TEST(RemoteLevel, APackageArrivingAfterAnotherLevelStartedIsDropped) {
+TEST(RemoteLevel, TheFirstDownloadStaysCancelledWhileAnotherLevelRuns) {
     ClogCapture log;
     RemoteGame r;
     r.publish(5, r.sample_for(5));
@@ -307,7 +337,6 @@ TEST(RemoteLevel, APackageArrivingAfterAnotherLevelStartedIsDropped) {
     EXPECT_EQ(r.marker.loads(), 1);
 
     r.server.release(r.path(5));
-    r.settle();
     r.g.wait(2000);
     EXPECT_EQ(r.marker.loads(), 1) << "the late level 5 package ran";
     EXPECT_EQ(r.shell().ldr, level6);
@@ -315,7 +344,33 @@ TEST(RemoteLevel, APackageArrivingAfterAnotherLevelStartedIsDropped) {
     EXPECT_EQ(r.container().back(), level6);
     EXPECT_FALSE(r.shell().level_clock_running(5));
     EXPECT_TRUE(r.shell().level_clock_running(6));
-    EXPECT_EQ(log.count("dropped"), 1) << log.text();
+    EXPECT_EQ(log.count("level 5 package download cancelled"), 1) << log.text();
+    EXPECT_EQ(log.count("cancelled"), 1) << "a finished download was cancelled: " << log.text();
+}
+
+// The game screen's start delay running twice on one visit: the second
+// start ends the first one's download, whose server never answers, and the
+// shell keeps only the newer one.
+TEST(RemoteLevel, ASecondStartClosesTheConnectionOfTheFirst) {
+    ClogCapture log;
+    RemoteGame r;
+    r.server.stall(r.path(5));
+    r.g.choose_level(5);
+    ASSERT_TRUE(packages_test::wait_until([&] { return r.server.request_count(r.path(5)) == 1; }, [&] { r.g.wait(10); }));
+
+    r.shell().startFunc();
+    EXPECT_TRUE(packages_test::wait_until(
+        [&] { return r.server.request_count(r.path(5)) == 2 && r.server.open_connections() == 1; },
+        [&] { r.g.wait(10); }))
+        << r.server.open_connections() << " connections open";
+    EXPECT_EQ(log.count("level 5 package download cancelled"), 1) << log.text();
+    EXPECT_TRUE(r.loader().visible);
+
+    r.g.open_options();
+    r.g.tap("shell.optionsPanel.menuBtn");
+    ASSERT_EQ(r.g.screen(), "playPage");
+    EXPECT_TRUE(packages_test::wait_until([&] { return r.server.open_connections() == 0; }, [&] { r.g.wait(10); }));
+    EXPECT_EQ(log.count("level 5 package download cancelled"), 2) << log.text();
 }
 
 }  // namespace

@@ -217,6 +217,8 @@ TEST(AssetLibraryTest, RejectsBadAssetsWithTheirNames) {
         {R"({"symbols": {"A": {"labels": {"x": 4}}}})", "x"},
         {R"({"symbols": {"A": {"children": [{"name": "k", "symbol": "Nope"}]}}})", "Nope"},
         {R"({"symbols": {"A": {"pictures": [{"color": "red"}]}}})", "colour"},
+        {R"({"symbols": {"A": {"pictures": [{"w": 9, "h": 9}], "text": {"align": "middle"}}}})", "alignment 'middle'"},
+        {R"({"symbols": {"A": {"text": {"align": "center"}}}})", "needs a picture"},
     };
     for (const auto& c : cases) {
         rt::AssetLibrary lib;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -113,6 +115,44 @@ TEST_F(GameShotTest, LaterShotsOfOneWriterShowTheirScreenAsAFirstShotDoes) {
     tap_centre(game.runtime(), *next);
     game.wait_ms(1100);
     compare("levels-moved-on");
+}
+
+// A remote level whose download fails (the recording network refuses every
+// address): the loader's box shows one line, the failure message, in its
+// middle.
+TEST_F(GameShotTest, AFailedRemoteStartShowsOnlyItsMessageCentredInTheLoader) {
+    rt::Clip* play = find_named(game.root(), "play_btn");
+    ASSERT_NE(play, nullptr);
+    tap_centre(game.runtime(), *play);
+    game.wait_ms(100);
+    rt::Clip* level5 = find_named(game.root(), "levl5");
+    ASSERT_NE(level5, nullptr);
+    tap_centre(game.runtime(), *level5);
+    game.wait_ms(500);
+    rt::Clip* loader = find_named(game.root(), "loader_mc");
+    ASSERT_NE(loader, nullptr);
+    ASSERT_EQ(loader->current_label(), "failed");
+
+    PngPixels png = shot(game.runtime(), "loader-failed.png");
+    ASSERT_TRUE(png.error.empty()) << png.error;
+    rt::Rect box = loader->visible_bounds();
+    const int bx = static_cast<int>(box.x), by = static_cast<int>(box.y);
+    const int bw = static_cast<int>(box.w), bh = static_cast<int>(box.h);
+    const std::uint32_t fill = png.at(bx + 2, by + 2);
+    int x0 = bx + bw, x1 = -1, y0 = by + bh, y1 = -1;
+    for (int y = by; y < by + bh; ++y)
+        for (int x = bx; x < bx + bw; ++x)
+            if (!near_color(png.at(x, y), fill, 8)) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    ASSERT_GE(x1, 0) << "the loader shows no text";
+    EXPECT_GT(x1 - x0, bw / 2) << "the ink is narrower than the failure message";
+    EXPECT_LT(y1 - y0, bh / 2) << "more than one line of text";
+    EXPECT_NEAR((x0 + x1) / 2.0, bx + bw / 2.0, 3);
+    EXPECT_NEAR((y0 + y1) / 2.0, by + bh / 2.0, 5);
 }
 
 }  // namespace

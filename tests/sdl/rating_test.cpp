@@ -21,7 +21,7 @@ const char* rating_assets = R"({
   "symbols": {"Backdrop": {"pictures": [{"w": 1280, "h": 720, "color": "#336699"}]}}
 })";
 
-const rt::RatingTexts texts{"Rate This App", "If you like this app, please rate it!", "Rate Now", "Ask Me Later",
+const rt::RatingTexts texts{"", "Rate This App", "If you like this app, please rate it!", "Rate Now", "Ask Me Later",
                             "Don't ask again"};
 const std::string store_page = "https://store.example/app";
 
@@ -91,6 +91,8 @@ TEST_F(RatingTest, EachButtonClosesThePromptByItsOwnRule) {
 TEST_F(RatingTest, PromptShowsTheTextsItIsGivenAndHoldsTheStageUntilAnswered) {
     auto prompt = make_prompt(std::make_shared<rt::RecordingStoreService>(fx.services.log));
     prompt->create(texts, 0, 6, 0);
+    EXPECT_EQ(log.str(), "rating create \"\" \"Rate This App\" \"If you like this app, please rate it!\" \"Rate Now\" "
+                         "\"Ask Me Later\" \"Don't ask again\" 0 6 0\n");
     prompt->show("Rate This App", "Please rate my app!");
     EXPECT_EQ(prompt->title(), "Rate This App");
     EXPECT_EQ(prompt->message(), "Please rate my app!");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -28,7 +29,8 @@ const char* shot_assets = R"({
         {"name": "zero", "symbol": "GreenBox", "x": 300, "y": 20, "alpha": 0},
         {"name": "faded", "symbol": "FadedGroup", "x": 20, "y": 150, "alpha": 0.5},
         {"name": "glowing", "symbol": "GrayBox", "x": 250, "y": 150},
-        {"name": "label", "symbol": "Label", "x": 200, "y": 250}
+        {"name": "label", "symbol": "Label", "x": 200, "y": 250},
+        {"name": "centred", "symbol": "CentredLabel", "x": 170, "y": 85}
       ]
     },
     "RedBox": {"pictures": [{"w": 100, "h": 60, "color": "#ff0000", "caption": "red box"}]},
@@ -40,7 +42,11 @@ const char* shot_assets = R"({
       "children": [{"name": "inner", "symbol": "BlueBox", "x": 80, "y": 0, "alpha": 0.5}]
     },
     "GrayBox": {"pictures": [{"w": 80, "h": 80, "color": "#404040"}]},
-    "Label": {"text": {"text": "HELLO", "size": 30, "color": "#000000"}}
+    "Label": {"text": {"text": "HELLO", "size": 30, "color": "#000000"}},
+    "CentredLabel": {
+      "pictures": [{"w": 160, "h": 50, "color": "#000080"}],
+      "text": {"text": "HI", "size": 20, "color": "#ffffff", "align": "center"}
+    }
   }
 })";
 
@@ -121,6 +127,50 @@ TEST_F(ShotTest, TextFieldShowsItsCurrentText) {
     label.visible = false;
     PngPixels hidden(shot("hidden.png"));
     EXPECT_EQ(pixels_unlike(hidden, 200, 250, 320, 295, 0xffffff), 0);
+}
+
+// The box of the centred field in the shot assets, and the ink drawn in it.
+struct Ink {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+    int outside = 0;  // ink pixels in the margin around the box
+};
+
+Ink ink_of_centred(const PngPixels& png) {
+    const int bx = 170, by = 85, bw = 160, bh = 50, margin = 8;
+    Ink ink;
+    for (int y = by - margin; y < by + bh + margin; ++y)
+        for (int x = bx - margin; x < bx + bw + margin; ++x) {
+            bool inside = x >= bx && x < bx + bw && y >= by && y < by + bh;
+            std::uint32_t c = png.at(x, y);
+            if (inside ? near_color(c, 0x000080, 8) : near_color(c, 0xffffff, 8)) continue;
+            if (!inside) {
+                ++ink.outside;
+                continue;
+            }
+            ink.x0 = std::min(ink.x0, x);
+            ink.y0 = std::min(ink.y0, y);
+            ink.x1 = std::max(ink.x1, x);
+            ink.y1 = std::max(ink.y1, y);
+        }
+    return ink;
+}
+
+TEST_F(ShotTest, ACentredTextFieldStandsInTheMiddleOfItsBoxAndShrinksToFitIt) {
+    PngPixels png(shot("centred.png"));
+    ASSERT_TRUE(png.error.empty()) << png.error;
+    Ink ink = ink_of_centred(png);
+    ASSERT_GE(ink.x1, 0) << "no text drawn";
+    EXPECT_EQ(ink.outside, 0);
+    EXPECT_NEAR((ink.x0 + ink.x1) / 2.0, 170 + 80, 2);
+    EXPECT_NEAR((ink.y0 + ink.y1) / 2.0, 85 + 25, 4);
+
+    room->child("centred").set_text("A line of text far too long for its box");
+    PngPixels long_line(shot("centred-long.png"));
+    Ink wide = ink_of_centred(long_line);
+    ASSERT_GE(wide.x1, 0) << "no text drawn";
+    EXPECT_EQ(wide.outside, 0) << "the text runs past its box";
+    EXPECT_GT(wide.x1 - wide.x0, 120) << "the text shrank more than it had to";
+    EXPECT_NEAR((wide.x0 + wide.x1) / 2.0, 170 + 80, 3);
 }
 
 TEST_F(ShotTest, ChangesInTheTreeShowInTheNextShot) {

@@ -14,7 +14,7 @@ TEST(Adverts, SetUpOnTheFirstTitleOnly) {
                         std::string(shell::settings::interstitial_unit);
     EXPECT_EQ(g.count(units), 1);
     EXPECT_EQ(g.count("adverts show_banner"), 1);
-    EXPECT_EQ(g.count("rating create \"Rate This App\" \"If you like this app, please rate it!\" \"Rate Now\" "
+    EXPECT_EQ(g.count("rating create \"\" \"Rate This App\" \"If you like this app, please rate it!\" \"Rate Now\" "
                       "\"Ask Me Later\" \"Don't ask again\" 0 6 0"),
               1);
     EXPECT_TRUE(g.shell().adCallVar);
