@@ -4,6 +4,7 @@
 #include <functional>
 #include <iomanip>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -247,12 +248,7 @@ int run_script(Game& game, std::istream& script, std::ostream& out, std::ostream
     int status = 0;
     while (std::getline(script, line)) {
         ++number;
-        std::string code = line;
-        if (size_t hash = code.find('#'); hash != std::string::npos && code.find('"') == std::string::npos)
-            code = code.substr(0, hash);
-        else if (trim(code).rfind('#', 0) == 0)
-            code.clear();
-        code = trim(code);
+        const std::string code = ScriptLines::code_of(line);
         if (code.empty()) continue;
         try {
             player.run_line(code);
@@ -265,6 +261,24 @@ int run_script(Game& game, std::istream& script, std::ostream& out, std::ostream
     game.services().log.echo_to(nullptr);
     return status;
 }
+
+std::string ScriptLines::code_of(const std::string& line) {
+    std::string code = line;
+    if (size_t hash = code.find('#'); hash != std::string::npos && code.find('"') == std::string::npos)
+        code = code.substr(0, hash);
+    else if (trim(code).rfind('#', 0) == 0)
+        code.clear();
+    return trim(code);
+}
+
+ScriptLines::ScriptLines(Game& game, std::ostream& out) {
+    auto player = std::make_shared<Player>(game, out);
+    run_ = [player](const std::string& line) {
+        if (std::string code = code_of(line); !code.empty()) player->run_line(code);
+    };
+}
+
+void ScriptLines::run(const std::string& line) { run_(line); }
 
 int run_script_text(Game& game, const std::string& script, std::ostream& out, std::ostream& err) {
     std::istringstream in(script);

@@ -127,6 +127,8 @@ public:
     void handleKeys(rt::Event&);
     void yesFunclose1(rt::Event&);
     void noFunclose1(rt::Event&);
+    // The options panel is open: from optionsFunc to a closing.
+    bool options_open() const { return options_open_; }
     // Opens the store page (more_btn).
     void decorefun(rt::Event&);
     // The walkthrough address opened for level n (levels 9 to 12 share two).
@@ -164,6 +166,7 @@ private:
     void load_progress_store();
     void close_panel_tween();
 
+    bool options_open_ = false;
     std::array<int, level_count + 1> tId_{};
     std::array<int, level_count + 1> timeCount_{};
     std::array<int, level_count + 1> gameScore_{};
