@@ -82,7 +82,8 @@ public:
     // 13, 14 and 15 save first.
     void scoreFunc(int n);
     // A repeating one-second clock of timerFunc(n), its id in tId(n). A clock
-    // of level n that still runs is cancelled first.
+    // of level n that still runs is cancelled first. Nothing starts while the
+    // options panel is open: its closing starts the clock.
     void start_level_clock(int n);
     // Cancels the clock whose id tId(n) holds (0 or a finished id: nothing).
     void stop_level_clock(int n);

@@ -23,8 +23,8 @@ void tween_panel(rt::Clip& panel, double y) {
 
 // Every closing: the panel slides out and its blocker goes. While it slides
 // out its buttons are still on the screen; they act only while it is open,
-// so a late press on "close" cannot start a clock again, nor "main menu"
-// leave a restarted clock running behind the title.
+// so a late press on "close" cannot start a clock again, "main menu" leave a
+// restarted clock running behind the title, nor "sound" mute unseen.
 void Mainclass::close_panel_tween() {
     options_open_ = false;
     tween_panel(child("optionsPanel"), panel_closed_y);
@@ -62,6 +62,7 @@ void Mainclass::optionsFunc(rt::Event&) {
 
 void Mainclass::closeOptionsPanel(rt::Event&) {
     if (!options_open_) return;
+    options_open_ = false;
     start_level_clock(lev);
     child("stopPanel").visible = false;
     close_panel_tween();
@@ -85,6 +86,7 @@ void Mainclass::optionsLevSel(rt::Event&) {
 }
 
 void Mainclass::muteFunc(rt::Event&) {
+    if (!options_open_) return;
     Clip& sound = child("optionsPanel").child("sound");
     if (sound.current_frame() == 1) {
         pauseSoundVar = true;

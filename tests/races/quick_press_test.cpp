@@ -176,7 +176,7 @@ TEST(OptionsOpenedBeforeTheLevelEnd, RemoteLevel) {
 // the panel closed: "close" starts no second clock, "main menu" leaves no
 // restarted clock behind the title.
 TEST(OptionsPanelSlidingOut, ItsButtonsNoLongerAct) {
-    for (const char* late_button : {"closeOp", "menuBtn", "levelSelectBtn"}) {
+    for (const char* late_button : {"closeOp", "menuBtn", "levelSelectBtn", "sound"}) {
         SCOPED_TRACE(late_button);
         app::Game game;
         ScriptRun run(game, races::script_lines(script_of(1)));
@@ -193,8 +193,53 @@ TEST(OptionsPanelSlidingOut, ItsButtonsNoLongerAct) {
         races::settle(game);
         EXPECT_EQ(shell.current_label(), "addlevel");
         EXPECT_TRUE(shell.level_clock_running(1));
+        EXPECT_FALSE(shell.pauseSoundVar);
         EXPECT_EQ(races::invariant_faults(game), "");
     }
+}
+
+// The options panel opened in the 10 ms between the arrival on the game
+// screen and the level's start: its blocker stays, the level's clock waits
+// for the closing, which starts exactly one.
+TEST(OptionsOpenedBeforeTheLevelStarts, KeepsItsBlockerAndTheClockStartsOnClosing) {
+    app::Game game;
+    ScriptRun run(game, races::script_lines(script_of(1)));
+    shell::Mainclass& shell = races::shell_of(game);
+    ASSERT_TRUE(run.play_until([&] { return shell.current_label() == "addlevel"; }));
+    races::tap(game, shell.child("options"));
+    races::settle(game);
+    ASSERT_TRUE(races::level_of(game) && races::level_of(game)->gamestart);
+    EXPECT_TRUE(shell.child("stopPanel").visible);
+    EXPECT_FALSE(shell.level_clock_running(1));
+    EXPECT_EQ(races::invariant_faults(game), "");
+    races::tap(game, shell.child("optionsPanel").child("closeOp"));
+    races::settle(game);
+    EXPECT_TRUE(shell.level_clock_running(1));
+    EXPECT_EQ(races::invariant_faults(game), "");
+    run.set_time_shifted();
+    EXPECT_EQ(run.play_rest(), "");
+}
+
+// An examine panel opened in the 10 ms between Back to the hub and the
+// start routine's run keeps its blocker and the cover over the options button.
+TEST(PanelOpenedBeforeTheStartRoutine, KeepsItsBlockerAndCover) {
+    app::Game game;
+    ScriptRun run(game, races::script_lines(script_of(1)));
+    ASSERT_TRUE(run.play_until([&] { engine::Level* l = races::level_of(game); return l && l->holds(1) && l->holds(20); }));
+    engine::Level& level = *races::level_of(game);
+    races::settle(game);
+    ASSERT_NE(level.scene(), "bg1");
+    while (level.scene() != "bg1") races::tap(game, level.child("back_btn"));
+    races::tap(game, level.item(1));  // before the hub's start routine runs
+    ASSERT_TRUE(level.panelvar1);
+    races::settle(game);
+    EXPECT_TRUE(level.input_blocker().visible);
+    EXPECT_TRUE(races::shell_of(game).child("ophide").visible);
+    EXPECT_EQ(races::invariant_faults(game), "");
+    races::tap(game, level.panel(1).child("close1_mc"));
+    races::settle(game);
+    EXPECT_FALSE(level.input_blocker().visible);
+    EXPECT_FALSE(races::shell_of(game).child("ophide").visible);
 }
 
 }  // namespace

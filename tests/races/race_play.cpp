@@ -47,6 +47,15 @@ void check_score_shown(app::Game& game) {
 
 }  // namespace
 
+void ScriptRun::replay(std::size_t number) {
+    const std::string& text = lines_.at(number - 1);
+    try {
+        player_.run(text);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("line " + std::to_string(number) + " made again: " + app::ScriptLines::code_of(text) + ": " + e.what());
+    }
+}
+
 void ScriptRun::play_checks() {
     while (!done()) {
         const std::string code = app::ScriptLines::code_of(lines_[next_]);
@@ -161,27 +170,17 @@ std::string path_of(const rt::Clip& clip) {
 
 namespace {
 
-// Items drawn in the bar: shown, and on the stage or on a slot marker (a
-// page not shown). Items not yet added wait off the stage, away from the markers.
+// Items drawn in the bar: shown on the stage. Items not yet added, and the
+// items of the pages not shown, wait off the stage.
 void bar_faults(engine::Level& level, std::ostringstream& out) {
-    const int slots = level.settings().slots;
-    auto at_marker = [&](const rt::Clip& item) {
-        for (int s = 1; s <= slots; ++s) {
-            const rt::Clip& m = level.slot_marker(s);
-            if (m.x == item.x && m.y == item.y) return true;
-        }
-        return false;
-    };
     std::map<std::pair<double, double>, int> drawn;
     for (int n = 1; n < static_cast<int>(level.items.size()); ++n) {
-        if (!level.inventory().find_child(level.names().item_prefix + std::to_string(n))) continue;
-        rt::Clip& item = level.item(n);
-        if (!item.visible) continue;
-        auto [x, y] = centre(item);
-        const bool on_stage = x >= 0 && y >= 0 && x < stage_w && y < stage_h;
-        if (!level.holds(n) && !on_stage && !at_marker(item)) continue;
+        rt::Clip* item = level.inventory().find_child(level.names().item_prefix + std::to_string(n));
+        if (!item || !shown_on_stage(*item)) continue;
+        auto [x, y] = centre(*item);
+        if (x < 0 || y < 0 || x >= stage_w || y >= stage_h) continue;
         if (!level.holds(n)) out << "item " << n << " is drawn in the bar, which does not hold it; ";
-        auto [it, fresh] = drawn.emplace(std::make_pair(item.x, item.y), n);
+        auto [it, fresh] = drawn.emplace(std::make_pair(item->x, item->y), n);
         if (!fresh) out << "items " << it->second << " and " << n << " are drawn in one place; ";
     }
 }
@@ -206,7 +205,9 @@ void shell_faults(app::Game& game, std::ostringstream& out) {
     if (clocks > 1) out << clocks << " level clocks run; ";
     const std::string screen = shell.current_label();
     if (clocks > 0 && open) out << "a level clock runs under the open options panel; ";
-    if (screen == "escapepage") {
+    const rt::Clip& dialog = shell.child("gamesClose_mc");
+    const bool dialog_up = dialog.visible && dialog.alpha > 0 && dialog.y < stage_h;
+    if (screen == "escapepage" && !dialog_up) {  // the exit dialog lies over every screen until its "no"
         if (clocks > 0) out << "a level clock runs on the escape page; ";
         for (const char* button : {"nextbtnn", "Rate_mc", "more_btn"})
             if (!pressable(game, shell.child(button))) out << "the escape page's " << button << " does not take its press; ";

@@ -32,6 +32,8 @@ public:
     // 1-based number of the line played last (0 before the first).
     std::size_t line_number() const { return next_; }
     const std::string& line(std::size_t number) const { return lines_.at(number - 1); }
+    // Plays one more line out of its place (a move made again); throws as step() does.
+    void replay(std::size_t number);
     // Plays the lines that follow and only read the state (expect, dump,
     // comments), so that a press made next comes where the script acts next.
     void play_checks();
