@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iomanip>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -357,6 +358,17 @@ int run_script(Game& game, std::istream& script, std::ostream& out, std::ostream
     game.services().log.echo_to(nullptr);
     return status;
 }
+
+std::string ScriptLines::code_of(const std::string& line) { return split_line(line).code; }
+
+ScriptLines::ScriptLines(Game& game, std::ostream& out) {
+    auto player = std::make_shared<Player>(game, out);
+    run_ = [player](const std::string& line) {
+        if (Line parsed = split_line(line); !parsed.words.empty()) player->run_line(parsed.words);
+    };
+}
+
+void ScriptLines::run(const std::string& line) { run_(line); }
 
 int run_script_text(Game& game, const std::string& script, std::ostream& out, std::ostream& err) {
     std::istringstream in(script);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -13,6 +14,22 @@ namespace app {
 // writing "line N: ..." to `err`.
 int run_script(Game& game, std::istream& script, std::ostream& out, std::ostream& err);
 int run_script_text(Game& game, const std::string& script, std::ostream& out, std::ostream& err);
+
+// Plays a script one line at a time, for a caller that acts between lines
+// (a test that branches off a play-through). Lines are read as run_script
+// reads them: comments and blank lines do nothing.
+class ScriptLines {
+public:
+    ScriptLines(Game& game, std::ostream& out);
+    // Plays one line; throws std::runtime_error with the player's message
+    // when it does not hold.
+    void run(const std::string& line);
+    // The command of a line without its comment, trimmed; empty for none.
+    static std::string code_of(const std::string& line);
+
+private:
+    std::function<void(const std::string&)> run_;
+};
 
 // Finds a clip by PATH: dot-separated steps, each an instance name or
 // @Class, searched among the descendants of the previous step; the first

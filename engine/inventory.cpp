@@ -18,6 +18,12 @@ int Level::item_count() const {
     return n;
 }
 
+bool Level::holds(int n) const {
+    if (n < 1 || n >= static_cast<int>(items.size())) return false;
+    const int slot = items[static_cast<std::size_t>(n)].refid;
+    return slot >= 1 && slot <= settings_.slots && slots[static_cast<std::size_t>(slot)].objectId == n;
+}
+
 void Level::add_item(int n) { addstorage(item(n), n); }
 
 void Level::addstorage(rt::Clip& item_clip, int id) {
@@ -108,7 +114,7 @@ void Level::remove_item(int n) {
     ItemRecord& rec = items.at(static_cast<std::size_t>(n));
     // Only an item in the bar can be removed: a stale slot number would free
     // the slot of another item.
-    if (rec.refid < 1 || rec.refid > settings_.slots || slots[rec.refid].objectId != n) return;
+    if (!holds(n)) return;
     item(n).visible = false;
     slots[rec.refid].free = 0;
     slots[rec.refid].objectId = 0;

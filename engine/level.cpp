@@ -117,8 +117,13 @@ void Level::on_press(Clip& target, const std::string& handler_name, std::functio
 // --- level start ---------------------------------------------------------------
 
 void Level::startGame() {
-    if (settings_.blocker_hidden_every_run) show_blocker(false);
-    shell().ophide().visible = false;
+    // The routine runs a moment after the hub's entry; a panel opened in that
+    // moment keeps its blocker and the cover over the options button, which
+    // its close steps hide.
+    if (!panelvar1) {
+        if (settings_.blocker_hidden_every_run) show_blocker(false);
+        shell().ophide().visible = false;
+    }
     if (on_start) on_start();
     if (!gamestart) first_start();
 }

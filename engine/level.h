@@ -224,6 +224,8 @@ public:
     rt::Clip& item(int n) const;        // stobjN / objN
     rt::Clip& slot_marker(int slot) const;
     int item_count() const;             // items held
+    // Item n sits in the bar: the slot its record names holds it.
+    bool holds(int n) const;
 
     // --- paging -------------------------------------------------------------
     void movenext_inv(rt::Event& e);

@@ -96,7 +96,10 @@ void Level::close_steps(int panel_number) {
     deselect();
     show_blocker(false);
     bool shown_again = rules && rules->close_rule ? rules->close_rule() : true;
-    if (int n = item_of_panel(settings_, panel_number); n && shown_again) {
+    // An item used up while its panel was open (a puzzle's success removing
+    // it) has left the bar: showing it would draw it over the item that took
+    // its slot.
+    if (int n = item_of_panel(settings_, panel_number); n && shown_again && holds(n)) {
         item(n).visible = true;
         item(n).alpha = 1;
     }
@@ -114,7 +117,7 @@ void Level::close_steps_level3(int panel_number) {
     rt::current().tweens().kill(&p);
     p.x = settings_.panel.out_x;
     p.y = settings_.panel.out_y;
-    if (int n = item_of_panel(settings_, panel_number)) {
+    if (int n = item_of_panel(settings_, panel_number); n && holds(n)) {
         item(n).visible = true;
         item(n).alpha = 1;
     }

@@ -38,6 +38,12 @@ void Scheduler::clear(int id) {
     tasks_.erase(it);
 }
 
+std::size_t Scheduler::pending_delays() const {
+    std::size_t n = 0;
+    for (const auto& [id, task] : tasks_) n += task.period == 0;
+    return n;
+}
+
 Micros Scheduler::next_due() const {
     Micros frame = frame_time(frame_count_ + 1);
     if (queue_.empty()) return frame;

@@ -29,6 +29,8 @@ public:
     // Cancels a clock or a delay. 0, a finished delay or an unknown id does nothing.
     void clear(int id);
     bool is_active(int id) const { return tasks_.count(id) != 0; }
+    // One-shot delays not yet fired (display frames and repeating clocks aside).
+    std::size_t pending_delays() const;
 
     // What runs on each display frame (the runtime's frame step).
     void set_frame_handler(std::function<void()> fn) { on_frame_ = std::move(fn); }

@@ -25,6 +25,7 @@ public:
     void to(const ClipPtr& target, double seconds, TweenTo end, std::function<void()> on_complete = {});
     bool is_tweening(const Clip* target) const { return running_.count(target) != 0; }
     void kill(const Clip* target) { running_.erase(target); }
+    std::size_t running() const { return running_.size(); }
     // Steps every running tween to the scheduler's current time.
     void step();
 

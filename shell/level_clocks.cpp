@@ -50,6 +50,9 @@ void Mainclass::scoreFunc(int n) {
 }
 
 void Mainclass::start_level_clock(int n) {
+    // Under the open options panel the level is paused: a level that starts
+    // in the moment after the panel opened gets its clock when it closes.
+    if (options_open_) return;
     stop_level_clock(n);
     tId(n) = rt::current().scheduler().set_interval(tick_ms, [this, n] { timerFunc(n); });
 }

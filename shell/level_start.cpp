@@ -12,7 +12,9 @@ namespace shell {
 void Mainclass::startFunc() {
     cancel_remote_download();
     child("ophide").visible = false;
-    child("stopPanel").visible = false;
+    // The options panel can be opened in the moment before this start; it
+    // keeps its blocker until it is closed.
+    if (!options_open_) child("stopPanel").visible = false;
     if (lev > last_local_level) {
         start_remote_level(lev);
         return;

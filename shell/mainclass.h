@@ -82,7 +82,8 @@ public:
     // 13, 14 and 15 save first.
     void scoreFunc(int n);
     // A repeating one-second clock of timerFunc(n), its id in tId(n). A clock
-    // of level n that still runs is cancelled first.
+    // of level n that still runs is cancelled first. Nothing starts while the
+    // options panel is open: its closing starts the clock.
     void start_level_clock(int n);
     // Cancels the clock whose id tId(n) holds (0 or a finished id: nothing).
     void stop_level_clock(int n);
@@ -138,6 +139,8 @@ public:
     void handleKeys(rt::Event&);
     void yesFunclose1(rt::Event&);
     void noFunclose1(rt::Event&);
+    // The options panel is open: from optionsFunc to a closing.
+    bool options_open() const { return options_open_; }
     // Opens the store page (more_btn).
     void decorefun(rt::Event&);
     // The walkthrough address opened for level n (levels 9 to 12 share two).
@@ -175,6 +178,7 @@ private:
     void load_progress_store();
     void close_panel_tween();
 
+    bool options_open_ = false;
     std::array<int, level_count + 1> tId_{};
     std::array<int, level_count + 1> timeCount_{};
     std::array<int, level_count + 1> gameScore_{};

@@ -21,7 +21,14 @@ void tween_panel(rt::Clip& panel, double y) {
 }
 }  // namespace
 
-void Mainclass::close_panel_tween() { tween_panel(child("optionsPanel"), panel_closed_y); }
+// Every closing: the panel slides out and its blocker goes. While it slides
+// out its buttons are still on the screen; they act only while it is open,
+// so a late press on "close" cannot start a clock again, "main menu" leave a
+// restarted clock running behind the title, nor "sound" mute unseen.
+void Mainclass::close_panel_tween() {
+    options_open_ = false;
+    tween_panel(child("optionsPanel"), panel_closed_y);
+}
 
 void Mainclass::optionsFunc(rt::Event&) {
     interAdFun();
@@ -29,6 +36,7 @@ void Mainclass::optionsFunc(rt::Event&) {
     child("stopPanel").visible = true;
     Clip& panel = child("optionsPanel");
     tween_panel(panel, panel_open_y);
+    options_open_ = true;
 
     Clip& close = panel.child("closeOp");
     close.button_mode = true;
@@ -53,6 +61,8 @@ void Mainclass::optionsFunc(rt::Event&) {
 }
 
 void Mainclass::closeOptionsPanel(rt::Event&) {
+    if (!options_open_) return;
+    options_open_ = false;
     start_level_clock(lev);
     child("stopPanel").visible = false;
     close_panel_tween();
@@ -61,6 +71,7 @@ void Mainclass::closeOptionsPanel(rt::Event&) {
 // The level's clock stays stopped; the title screen starts the music again
 // unless muted.
 void Mainclass::menuFunc(rt::Event&) {
+    if (!options_open_) return;
     close_panel_tween();
     child("stopPanel").visible = false;
     stop_all_sounds();
@@ -68,12 +79,14 @@ void Mainclass::menuFunc(rt::Event&) {
 }
 
 void Mainclass::optionsLevSel(rt::Event&) {
+    if (!options_open_) return;
     close_panel_tween();
     child("stopPanel").visible = false;
     goto_and_stop("levelpage");
 }
 
 void Mainclass::muteFunc(rt::Event&) {
+    if (!options_open_) return;
     Clip& sound = child("optionsPanel").child("sound");
     if (sound.current_frame() == 1) {
         pauseSoundVar = true;

@@ -63,6 +63,16 @@ void Mainclass::enter_game_screen() {
 // Frame 6, "escapepage".
 void Mainclass::enter_escape_page() {
     stop();
+    // A level can end while the options panel is open: it was opened in the
+    // moment between the last move and the level-end sequence. The panel
+    // stands on the game screen only, but its blocker stands on every screen
+    // and would take this page's presses, so it goes and the panel counts as
+    // closed. The level's clock stays stopped: opening the panel stopped it
+    // and the win's score method stopped it again.
+    if (options_open_) {
+        options_open_ = false;
+        child("stopPanel").visible = false;
+    }
     listen(child("nextbtnn"), rt::events::mouse_down, "nextfunc", &Mainclass::nextfunc);
     child("levelscore_txt").set_text(std::to_string(gameScore(lev)));
     listen(child("Rate_mc"), rt::events::click, "ratefun2", &Mainclass::ratefun2);

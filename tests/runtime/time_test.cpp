@@ -49,6 +49,23 @@ TEST(SchedulerTest, ClockCancelledByAnEarlierCallbackOfTheSameInstantDoesNotFire
     EXPECT_EQ(fired, 0);
 }
 
+TEST(SchedulerTest, PendingDelaysCountOnlyOneShotsNotYetFired) {
+    rt::Scheduler s(30);
+    s.set_interval(1000, [] {});
+    EXPECT_EQ(s.pending_delays(), 0u);
+    int chained = 0;
+    s.set_timeout(100, [&] { chained = s.set_timeout(100, [] {}); });
+    int cancelled = s.set_timeout(50, [] {});
+    EXPECT_EQ(s.pending_delays(), 2u);
+    s.clear(cancelled);
+    EXPECT_EQ(s.pending_delays(), 1u);
+    s.advance_ms(150);  // the first fired and set the second
+    EXPECT_TRUE(s.is_active(chained));
+    EXPECT_EQ(s.pending_delays(), 1u);
+    s.advance_ms(100);
+    EXPECT_EQ(s.pending_delays(), 0u);
+}
+
 TEST(SchedulerTest, DisplayFramesNeverDriftAtARateThatDoesNotDivideASecond) {
     rt::Scheduler s(30);
     std::vector<rt::Micros> at;
