@@ -63,15 +63,6 @@ std::string format_number(double v) {
     return o.str();
 }
 
-std::string path_of(const rt::Clip& c) {
-    std::vector<std::string> names;
-    for (const rt::Clip* p = &c; p && p->parent(); p = p->parent())
-        names.push_back(p->name().empty() ? "@" + p->class_name() : p->name());
-    std::string out;
-    for (auto it = names.rbegin(); it != names.rend(); ++it) out += (out.empty() ? "" : ".") + *it;
-    return out;
-}
-
 std::string describe(const rt::Clip& c) {
     std::ostringstream o;
     o << path_of(c) << " " << c.class_name() << " frame=" << c.current_frame();
@@ -298,6 +289,16 @@ void Player::run_line(const Words& line) {
 }
 
 }  // namespace
+
+std::string path_of(const rt::Clip& c) {
+    std::vector<std::string> names;
+    for (const rt::Clip* p = &c; p && p->parent(); p = p->parent())
+        names.push_back(p->name().empty() ? "@" + p->class_name() : p->name());
+    std::string out;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) out += (out.empty() ? "" : ".") + *it;
+    return out;
+}
+
 
 rt::Clip& resolve_path(Game& game, const std::string& path) {
     if (path.empty()) throw std::runtime_error("a PATH is needed");

@@ -37,4 +37,8 @@ private:
 // std::runtime_error naming the step that matched none or several.
 rt::Clip& resolve_path(Game& game, const std::string& path);
 
+// The PATH a script names a clip by: instance names, or @Class for an
+// unnamed clip, from the stage down.
+std::string path_of(const rt::Clip& clip);
+
 }  // namespace app

@@ -159,15 +159,6 @@ std::vector<rt::Clip*> press_candidates(app::Game& game) {
     return out;
 }
 
-std::string path_of(const rt::Clip& clip) {
-    std::vector<std::string> names;
-    for (const rt::Clip* p = &clip; p && p->parent(); p = p->parent())
-        names.push_back(p->name().empty() ? "@" + p->class_name() : p->name());
-    std::string out;
-    for (auto it = names.rbegin(); it != names.rend(); ++it) out += (out.empty() ? "" : ".") + *it;
-    return out;
-}
-
 namespace {
 
 // Items drawn in the bar: shown on the stage. Items not yet added, and the

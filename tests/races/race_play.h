@@ -74,7 +74,7 @@ void tap(app::Game& game, rt::Clip& clip);
 // there, and listening for a press or a click. In display order.
 std::vector<rt::Clip*> press_candidates(app::Game& game);
 // A clip's place in the display tree, for messages ("shell.cont_mc.level1.stobj3").
-std::string path_of(const rt::Clip& clip);
+using app::path_of;
 
 // The invariants that hold whenever nothing is pending; "" when all hold:
 // no two bar items drawn in one place; no item drawn in the bar that it does
