@@ -13,8 +13,7 @@ void EndClip::constructed() {
     });
 }
 
-void register_end_clip(rt::ClassRegistry& classes, int level) {
-    const EndPlace& end = settings_of(level).end;
+void register_end_clip(rt::ClassRegistry& classes, const EndPlace& end) {
     if (end.clip_class.empty()) return;  // the level runs the sequence on its own frame
     const int frame = end.frame;
     classes.add(end.clip_class, [frame] { return std::make_shared<EndClip>(frame); });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/settings.h"
 #include "runtime/class_registry.h"
 #include "runtime/clip.h"
 
@@ -20,7 +21,7 @@ private:
     int end_frame_;
 };
 
-// Registers EndClip under the end clip class of level `level`'s settings.
-void register_end_clip(rt::ClassRegistry& classes, int level);
+// Registers EndClip under the end clip class of a level's end place.
+void register_end_clip(rt::ClassRegistry& classes, const EndPlace& end);
 
 }  // namespace engine

@@ -13,10 +13,11 @@
 // the examine panels with their close buttons) and the scene objects on the
 // frames where they stand. The derived class:
 //
-//   1. passes its settings row to the base: `Level(engine::settings_of(1))`;
+//   1. passes its settings row (its own folder's settings.cpp: names,
+//      counts, paging, panels, end place) to the base: `Level(engine_settings())`;
 //   2. declares its own progress flags as fields (`engine::Flags use, open;`)
-//      and, for level 3, references that give the engine's fields their
-//      level-3 names (`bool& gameStart = gamestart;`, `Flags& temp = th;`);
+//      and, where its names differ from the engine's, references that give
+//      the engine's fields its names (`bool& gameStart = gamestart;`);
 //   3. fills the hook tables in its constructor (all of them are members of
 //      this class, see "Hooks" below; rows are tested in table order):
 //        scenes          one row per scripted frame: frame, label, parent
@@ -39,11 +40,13 @@
 //                        moveinventory table (rule.hook = 0);
 //        on_start        extra steps of every start-routine run (level 4's tilt);
 //   4. registers its scene clip classes (most as engine::SceneRow tables,
-//      scene_clip.h) and its mini-puzzles (mini_puzzle.h:
-//      register_puzzle with the goal, or a MiniPuzzle subclass for a
-//      deviation); its end clip is an engine::EndClip (end_clip.h) or any
-//      clip whose frame script calls level_end_sequence(*clip); level 3 calls
-//      level_end_sequence(*this) from its own end scene's content.
+//      scene_clip.h) and its mini-puzzles from its own table of puzzle rows
+//      (mini_puzzle.h: register_puzzle with the row and the goal, or a
+//      MiniPuzzle subclass for a deviation); its end clip is an
+//      engine::EndClip (end_clip.h, registered with the settings' end
+//      place) or any clip whose frame script calls level_end_sequence(*clip);
+//      a level whose end place is its own frame calls
+//      level_end_sequence(*this) from that scene's content.
 //
 // Scene clips and puzzles reach the level through engine::current_level()
 // (the shell's `bgClip`) or through their parent, read and set its fields,
@@ -278,7 +281,7 @@ private:
     void first_start();
     void open_panel_for(int item_number, int panel_number);
     void close_steps(int panel_number);
-    void close_steps_level3(int panel_number);
+    void close_steps_keeping_selection(int panel_number);
     const PanelRules* panel_rules(int panel_number) const;
     bool run_rule(GuardedRule& rule);
     void move_marker(int slot, double x, double y);

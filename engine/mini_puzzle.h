@@ -19,17 +19,23 @@ struct PartGroup {
     int first = 1;
     int last = 1;
     int states = 1;
+    bool operator==(const PartGroup&) const = default;
 };
 
 // What sets one puzzle class apart from the common pattern.
 enum class PuzzleKind {
     stepping,    // press steps a part, goal test, success after a delay
     no_goal,     // each part acts on its own (sol4's cups, puzzle3)
-    sorting,     // sol6: selection look, success at once, no scene change
-    swap,        // soll2: two presses exchange two tiles' frames
+    sorting,     // selection look, success at once, no scene change
+    swap,        // two presses exchange two tiles' frames
 };
 
-// One row of the puzzle table: the common pattern's values and deviation.
+// The success steps' removal hook "moveinventory" (PuzzleRow::hook).
+inline constexpr int moveinventory_hook = -1;
+
+// One row of a level's puzzle table: the common pattern's values and
+// deviation. Each level holds the rows of its puzzles and hands each to the
+// engine when it registers the puzzle's class.
 struct PuzzleRow {
     std::string class_name;
     int level = 1;
@@ -39,13 +45,14 @@ struct PuzzleRow {
     int hook = 0;                            // freefunN; -1 moveinventory; 0 none
     PuzzleKind kind = PuzzleKind::stepping;
     std::string deviation;                   // short description; empty: none
-    std::string start_name = "startfun";     // level 3: startfun3..6
-    std::string press_name = "click_fun";    // level 3: puzzlefn3..6
+    std::string start_name = "startfun";     // listener names: of the arming
+    std::string press_name = "click_fun";    // and of a part's press
+    bool operator==(const PuzzleRow&) const = default;
 };
 
-const std::vector<PuzzleRow>& puzzle_table();
-// The row of a class; std::out_of_range for an unknown one.
-const PuzzleRow& puzzle_row(const std::string& class_name);
+// The row of a class in a level's table; std::out_of_range for a class the
+// table does not hold.
+const PuzzleRow& find_puzzle_row(const std::vector<PuzzleRow>& table, const std::string& class_name);
 
 // A puzzle's level content: target frame per part in part order (0: part
 // not tested), the required level flags, and the success steps' flag and
@@ -98,7 +105,8 @@ private:
     bool solved_ = false;
 };
 
-// Registers a stepping puzzle class with its goal; the row comes from the table.
-void register_puzzle(rt::ClassRegistry& classes, const std::string& class_name, PuzzleGoal goal);
+// Registers a stepping puzzle class under the row's class name with its
+// goal. The row must outlive the registry (a level's static table).
+void register_puzzle(rt::ClassRegistry& classes, const PuzzleRow& row, PuzzleGoal goal);
 
 }  // namespace engine

@@ -43,8 +43,8 @@ void Level::selectfun(rt::Event& e) {
 void Level::open_panel_for(int item_number, int panel_number) {
     const PanelRules* rules = panel_rules(panel_number);
     rt::Clip& p = panel(panel_number);
-    const bool level3_way = settings_.selection_kept_with_panel;
-    if (level3_way) {
+    const bool keeps_selection = settings_.selection_kept_with_panel;
+    if (keeps_selection) {
         shell().ophide().visible = true;
         if (rules && rules->opening_extras) rules->opening_extras();
     } else {
@@ -62,7 +62,7 @@ void Level::open_panel_for(int item_number, int panel_number) {
         p.x = g.in_x;
         p.y = g.in_y;
     }
-    if (!level3_way) dummy = nullptr;  // the hidden item keeps alpha 0.4 until the panel closes
+    if (!keeps_selection) dummy = nullptr;  // the hidden item keeps alpha 0.4 until the panel closes
     panelvar1 = true;
     open_panel = panel_number;
     rt::Clip& close = p.child("close" + std::to_string(panel_number) + names().close_suffix);
@@ -76,7 +76,7 @@ void Level::close_panel(int panel_number) {
     // button on screen for a moment; a click there must not close the panel
     // opened since (which would leave two panels open at once).
     if (panel_number != open_panel) return;
-    if (settings_.selection_kept_with_panel) close_steps_level3(panel_number);
+    if (settings_.selection_kept_with_panel) close_steps_keeping_selection(panel_number);
     else close_steps(panel_number);
 }
 
@@ -107,7 +107,7 @@ void Level::close_steps(int panel_number) {
     rt::current().tweens().to(panel(panel_number).self(), g.seconds, {g.out_x, g.out_y, std::nullopt});
 }
 
-void Level::close_steps_level3(int panel_number) {
+void Level::close_steps_keeping_selection(int panel_number) {
     const PanelRules* rules = panel_rules(panel_number);
     shell().ophide().visible = false;
     show_blocker(false);

@@ -26,31 +26,32 @@ enum class UseStyle {
     named_handlers,  // one handler per group of named targets, keyed by item and scene
 };
 
-// The names under which a level carries the engine. Levels 1, 2 and 4 use
-// the first set; level 3 the second. Everything not listed keeps one name.
+// The names under which a level carries the engine: the engine's own by
+// default; a level that names its fields and handlers otherwise gives its
+// names in its settings. Everything not listed keeps one name.
 struct Naming {
-    std::string inventory;          // "storagedevice" / "inventory"
-    std::string item_prefix;        // "stobj" / "obj": item clips in the bar
-    std::string slot_object_id;     // "objectId" / "objId" (slot record field)
-    std::string next_blocker;       // "nhit" / "next_hit"
-    std::string prev_blocker;       // "phit" / "prev_hit"
-    std::string input_blocker;      // "panel_stop_mc" / "stop_panel"
-    std::string panel_suffix;       // "panel1" + "_mc" / "panel1"
-    std::string close_suffix;       // "close1" + "_mc" / "close1"
-    std::string close_handler;      // listener name of a close: "close1" / "close1func"
-    std::string gamestart;          // "gamestart" / "gameStart"
-    std::string start_routine;      // "startGame" / "startFunc"
-    std::string select_handler;     // "selectfun" / "selectfn"
-    std::string pickup_prefix;      // "thing" / "stobj": scene pick-ups
-    std::string pickup_handler;     // "addstoragefunction" / "addfun"
-    std::string pickup_flags;       // "th" / "temp"
-    std::string piece_prefix;       // "thing" / "dr"
-    std::string piece_handler;      // "addfun1" / "drumfn"
-    std::string piece_flags;        // "g" / "bt"
-    int piece_flag_offset = 0;      // drum N sets bt(N+4): offset 4
-    std::string close_up_prefix;    // "zoom" / "z"
-    std::string puzzle_hook;        // "freefun" / "moveinventory"
-    bool picture_child = true;      // item state shown by "objN" inside the item (else by the item's own frame)
+    std::string inventory = "storagedevice";
+    std::string item_prefix = "stobj";             // item clips in the bar
+    std::string slot_object_id = "objectId";       // slot record field
+    std::string next_blocker = "nhit";
+    std::string prev_blocker = "phit";
+    std::string input_blocker = "panel_stop_mc";
+    std::string panel_suffix = "_mc";              // "panel1" + suffix
+    std::string close_suffix = "_mc";              // "close1" + suffix
+    std::string close_handler;                     // listener name of a close: "close1" + this
+    std::string gamestart = "gamestart";
+    std::string start_routine = "startGame";
+    std::string select_handler = "selectfun";
+    std::string pickup_prefix = "thing";           // scene pick-ups
+    std::string pickup_handler = "addstoragefunction";
+    std::string pickup_flags = "th";
+    std::string piece_prefix = "thing";
+    std::string piece_handler = "addfun1";
+    std::string piece_flags = "g";
+    int piece_flag_offset = 0;                     // piece N sets flag N + offset
+    std::string close_up_prefix = "zoom";
+    std::string puzzle_hook = "freefun";
+    bool picture_child = true;  // item state shown by "objN" inside the item (else by the item's own frame)
 };
 
 // Where the level-end sequence runs: the frame of an end clip class, or
@@ -67,7 +68,8 @@ struct PanelGeometry {
     double seconds;  // 0: the panel jumps
 };
 
-// The engine settings of one level class.
+// The engine settings of one level class, handed over by the level (each
+// level's folder holds its own).
 struct Settings {
     int level = 1;
     Naming names;
@@ -90,13 +92,12 @@ struct Settings {
     PanelGeometry panel{580, 330, 580, 1500, 0.5};
     bool selection_kept_with_panel = false;
     UseStyle use = UseStyle::rule_table;
-    bool removal_sets_fix = true;      // five removal steps; level 3 four
+    bool removal_sets_fix = true;      // a removal marks the use as having taken its item (fix)
     int counted_item = 0;
     int full_count = 0;                // pieces that complete the counted item
-    bool piece_compacts = false;       // the piece handler ends with compaction (level 3's drums)
+    bool piece_compacts = false;       // the piece handler ends with compaction
     int back_grant_item = 0;           // 0: no back grant
     int puzzle_hooks = 0;              // freefun1..N; 0 with moveinventory
-    std::vector<std::string> mini_puzzles;
     EndPlace end;
     bool save_at_end = false;          // the shell's incFunc before the score
     int pickup_flag_max = 33;          // pick-up N sets its flag for N 1..33
@@ -106,8 +107,9 @@ struct Settings {
     int target_name_cut = 8;           // "hitstobj"
 };
 
-// The settings row of level 1 to 4. Throws std::out_of_range otherwise.
-const Settings& settings_of(int level);
+// The frames of the given ranges (first, last), in order.
+std::vector<int> frames(std::initializer_list<std::pair<int, int>> ranges);
+
 
 // Scene label of a close-up with number n ("zoom4", "z5").
 std::string close_up_label(const Settings& s, int n);

@@ -13,4 +13,10 @@ ClipPtr ClassRegistry::make(const std::string& class_name) const {
     return it == factories_.end() ? nullptr : it->second();
 }
 
+std::vector<std::string> ClassRegistry::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, factory] : factories_) out.push_back(name);
+    return out;
+}
+
 }  // namespace rt

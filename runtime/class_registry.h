@@ -21,6 +21,8 @@ public:
     bool has(const std::string& class_name) const { return factories_.count(class_name) != 0; }
     // nullptr when the name is not registered.
     ClipPtr make(const std::string& class_name) const;
+    // Every registered class name, in name order.
+    std::vector<std::string> names() const;
 
 private:
     std::map<std::string, ClipFactory> factories_;

@@ -3,11 +3,11 @@
 #include <map>
 #include <vector>
 
-#include "engine/settings.h"
+#include "levels/level1/settings.h"
 
 namespace level1 {
 
-level1::level1() : engine::Level(engine::settings_of(1)) {
+level1::level1() : engine::Level(engine_settings()) {
     fill_scenes();
     fill_items();
 }

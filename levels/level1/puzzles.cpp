@@ -14,6 +14,26 @@ namespace level1 {
 
 namespace {
 
+using K = engine::PuzzleKind;
+
+// class, level, parts (prefix, first, last, states), start delay, success
+// delay, hook (freefunN), kind, deviation
+const std::vector<engine::PuzzleRow> rows = {
+    {"sol1", 1, {{"s", 1, 8, 4}}, 100, 300, 0, K::stepping, ""},
+    {"sol2", 1, {{"m", 1, 1, 3}, {"m", 2, 5, 2}, {"m", 6, 6, 3}}, 100, 300, 1, K::stepping,
+     "m5 and m6 hidden at the start, shown when m1 steps to frame 3, hidden when m1 wraps to frame 1"},
+    {"sol3", 1, {{"l", 1, 3, 4}}, 100, 300, 2, K::stepping, ""},
+    {"sol4", 1, {{"m", 1, 3, 4}}, 100, std::nullopt, 0, K::no_goal,
+     "no goal test: each cup takes one press, then loses its handler; acts at once"},
+    {"sol5", 1, {{"a", 1, 6, 26}}, 100, 300, 0, K::stepping, ""},
+    {"sol6", 1, {{"flo", 1, 3, 1}}, 100, std::nullopt, 0, K::sorting,
+     "sorting puzzle with a selection look; success acts at once, no scene change"},
+    {"sol7", 1, {{"s", 1, 6, 8}}, 100, 300, 3, K::stepping,
+     "part 5 pressed on frame 1 jumps to frame 4 while a level flag is unset"},
+};
+
+const engine::PuzzleRow& row_of(const std::string& class_name) { return engine::find_puzzle_row(rows, class_name); }
+
 std::string str(int n) { return std::to_string(n); }
 
 level1& lv(engine::Level& l) { return engine::as<level1>(l); }
@@ -33,7 +53,7 @@ engine::PuzzleGoal puzzle_goal(std::vector<int> targets, std::function<bool(leve
 class Sol2 : public engine::MiniPuzzle {
 public:
     Sol2()
-        : MiniPuzzle(engine::puzzle_row("sol2"),
+        : MiniPuzzle(row_of("sol2"),
                      puzzle_goal({3, 2, 2, 2, 2, 3}, [](level1& l) { return l.open[24]; },
                           [](level1& l) { l.open[2] = true; }, "zoom14")) {}
 
@@ -59,7 +79,7 @@ private:
 class Sol7 : public engine::MiniPuzzle {
 public:
     Sol7()
-        : MiniPuzzle(engine::puzzle_row("sol7"),
+        : MiniPuzzle(row_of("sol7"),
                      puzzle_goal({3, 6, 5, 3, 2, 1}, [](level1& l) { return l.open[20]; },
                           [](level1& l) { l.open[35] = true; }, "zoom32")) {}
 
@@ -76,7 +96,7 @@ protected:
 // The cup game: each cup takes one press; the third cup pressed holds the prize.
 class Sol4 : public engine::MiniPuzzle {
 public:
-    Sol4() : MiniPuzzle(engine::puzzle_row("sol4"), {}) {}
+    Sol4() : MiniPuzzle(row_of("sol4"), {}) {}
 
     void click_fun(rt::Event& e) override {
         engine::Level* l = level();
@@ -103,7 +123,7 @@ public:
 // pot's control moves the selected flower into that pot.
 class Sol6 : public engine::MiniPuzzle {
 public:
-    Sol6() : MiniPuzzle(engine::puzzle_row("sol6"), {}) {}
+    Sol6() : MiniPuzzle(row_of("sol6"), {}) {}
 
     int st1 = 0;  // the selected flower
     int st2 = 0;  // the chosen pot
@@ -185,15 +205,17 @@ void add(rt::ClassRegistry& classes, const char* name) {
 
 }  // namespace
 
+const std::vector<engine::PuzzleRow>& puzzle_rows() { return rows; }
+
 void register_puzzles(rt::ClassRegistry& classes) {
-    engine::register_puzzle(classes, "sol1",
+    engine::register_puzzle(classes, row_of("sol1"),
                             puzzle_goal({3, 2, 4, 4, 3, 4, 3, 2}, {}, [](level1& l) { l.open[1] = true; }, "zoom2"));
     add<Sol2>(classes, "sol2");
-    engine::register_puzzle(classes, "sol3",
+    engine::register_puzzle(classes, row_of("sol3"),
                             puzzle_goal({3, 3, 4}, [](level1& l) { return l.th[15] && l.th[16] && l.th[17]; },
                                  [](level1& l) { l.open[3] = true; }, "zoom25"));
     add<Sol4>(classes, "sol4");
-    engine::register_puzzle(classes, "sol5",
+    engine::register_puzzle(classes, row_of("sol5"),
                             puzzle_goal({20, 8, 1, 14, 11, 19}, [](level1& l) { return l.open[30]; },
                                  [](level1& l) { l.open[22] = true; }, "zoom28"));
     add<Sol6>(classes, "sol6");

@@ -6,6 +6,7 @@
 #include "levels/level1/clips.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/puzzles.h"
+#include "levels/level1/settings.h"
 
 namespace level1 {
 
@@ -13,7 +14,7 @@ void register_classes(rt::ClassRegistry& classes) {
     classes.add("level1", [] { return std::make_shared<level1>(); });
     register_scene_clips(classes);
     register_puzzles(classes);
-    engine::register_end_clip(classes, 1);
+    engine::register_end_clip(classes, engine_settings().end);
 }
 
 }  // namespace level1

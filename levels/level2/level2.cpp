@@ -1,11 +1,11 @@
 #include "levels/level2/level2.h"
 
-#include "engine/settings.h"
+#include "levels/level2/settings.h"
 #include "engine/scene_clip.h"
 
 namespace level2 {
 
-level2::level2() : engine::Level(engine::settings_of(2)) {
+level2::level2() : engine::Level(engine_settings()) {
     fill_scenes();
     fill_items();
 }

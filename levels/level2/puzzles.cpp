@@ -12,6 +12,21 @@ namespace level2 {
 
 namespace {
 
+using K = engine::PuzzleKind;
+
+// class, level, parts (prefix, first, last, states), start delay, success
+// delay, hook (freefunN), kind, deviation
+const std::vector<engine::PuzzleRow> rows = {
+    {"soll1", 2, {{"s", 1, 4, 4}}, 100, 300, 1, K::stepping, ""},
+    {"soll2", 2, {{"r", 1, 16, 16}}, 1, 300, 0, K::swap,
+     "swap puzzle: two presses exchange two tiles' frames; start after shuffling"},
+    {"soll3", 2, {{"l", 1, 3, 26}, {"l", 4, 5, 10}}, 100, 300, 0, K::stepping, ""},
+    {"soll4", 2, {{"l", 1, 5, 26}}, 100, 300, 0, K::stepping, ""},
+    {"soll5", 2, {{"l", 1, 3, 6}}, 100, 300, 2, K::stepping, "target frames read from the level's clarray"},
+};
+
+const engine::PuzzleRow& row_of(const std::string& class_name) { return engine::find_puzzle_row(rows, class_name); }
+
 level2& of(engine::Level& l) { return engine::as<level2>(l); }
 
 engine::PuzzleGoal goal(std::vector<int> targets, std::function<bool(level2&)> condition, int open_flag,
@@ -37,8 +52,10 @@ engine::PuzzleGoal tile_goal() {
 
 }  // namespace
 
+const std::vector<engine::PuzzleRow>& puzzle_rows() { return rows; }
+
 soll2::soll2()
-    : engine::MiniPuzzle(engine::puzzle_row("soll2"), tile_goal()),
+    : engine::MiniPuzzle(row_of("soll2"), tile_goal()),
       ranarr(quorvel::randomNumber::generateRandom(1, 16)) {}
 
 void soll2::startfun() {
@@ -65,14 +82,14 @@ void soll2::click_fun(rt::Event& e) {
 
 void register_puzzles(rt::ClassRegistry& classes) {
     // The switch lock behind the cupboard: only with the four ornaments in hand.
-    engine::register_puzzle(classes, "soll1",
+    engine::register_puzzle(classes, row_of("soll1"),
                             goal({3, 4, 2, 2}, [](level2& l) { return l.th.all(3, 6); }, 1, "zoom6"));
     classes.add("soll2", [] { return std::make_shared<soll2>(); });
     // The letter lock of the right compartment: the calendar's date.
-    engine::register_puzzle(classes, "soll3",
+    engine::register_puzzle(classes, row_of("soll3"),
                             goal({14, 15, 22, 3, 7}, [](level2& l) { return l.open[14]; }, 31, "zoom18"));
     // The word lock of the glass jar, readable once the advent box glows.
-    engine::register_puzzle(classes, "soll4",
+    engine::register_puzzle(classes, row_of("soll4"),
                             goal({8, 1, 16, 16, 25}, [](level2& l) { return l.use[9]; }, 3, "zoom21"));
     // The clue-board lock: its code is the clue values in finding order, so
     // it cannot open before all three clues are found.
@@ -81,7 +98,7 @@ void register_puzzles(rt::ClassRegistry& classes) {
         [](level2& l) { return l.th[1] && l.th[13] && l.th[14] && l.open[6] && l.clarray.size() >= 3; }, 17,
         "zoom23");
     board.targets_from_level = [](engine::Level& l) { return of(l).clarray; };
-    engine::register_puzzle(classes, "soll5", board);
+    engine::register_puzzle(classes, row_of("soll5"), board);
 }
 
 }  // namespace level2

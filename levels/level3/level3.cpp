@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "engine/settings.h"
+#include "levels/level3/settings.h"
 #include "engine/shell_link.h"
 
 namespace level3 {
 
-level3::level3() : engine::Level(engine::settings_of(3)) {
+level3::level3() : engine::Level(engine_settings()) {
     fill_scenes();
     fill_items();
     fill_use_handlers();

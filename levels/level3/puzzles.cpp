@@ -16,6 +16,21 @@ namespace level3 {
 
 namespace {
 
+using K = engine::PuzzleKind;
+
+// class, level, parts (prefix, first, last, states), start delay, success
+// delay, hook (moveinventory or none), kind, deviation, and the listener
+// names, numbered like the class: startfunN, puzzlefnN
+const std::vector<engine::PuzzleRow> rows = {
+    {"puzzle3", 3, {{"p", 1, 6, 3}}, 100, std::nullopt, 0, K::no_goal,
+     "no goal test: a press steps a part up to frame 3, where it stays", "startfun3", "puzzlefn3"},
+    {"puzzle4", 3, {{"l", 1, 6, 27}}, 100, 100, 0, K::stepping, "", "startfun4", "puzzlefn4"},
+    {"puzzle5", 3, {{"f", 1, 9, 3}}, 100, 100, engine::moveinventory_hook, K::stepping, "", "startfun5", "puzzlefn5"},
+    {"puzzle6", 3, {{"ll", 1, 6, 27}}, 100, 100, 0, K::stepping, "two-letter prefix", "startfun6", "puzzlefn6"},
+};
+
+const engine::PuzzleRow& row_of(const std::string& class_name) { return engine::find_puzzle_row(rows, class_name); }
+
 std::string str(int n) { return std::to_string(n); }
 
 level3& lv(engine::Level& l) { return engine::as<level3>(l); }
@@ -34,7 +49,7 @@ engine::PuzzleGoal goal(std::vector<int> targets, std::function<bool(level3&)> c
 // the peg's own frame 3 sets its flag. Nothing is ever solved here.
 class Puzzle3 : public engine::MiniPuzzle {
 public:
-    Puzzle3() : MiniPuzzle(engine::puzzle_row("puzzle3"), {}) {}
+    Puzzle3() : MiniPuzzle(row_of("puzzle3"), {}) {}
 
 protected:
     int stepped_frame(const std::string&, int, int frame, int states) override {
@@ -68,16 +83,18 @@ std::vector<ScriptedRow> peg_rows() {
 
 }  // namespace
 
+const std::vector<engine::PuzzleRow>& puzzle_rows() { return rows; }
+
 void register_puzzles(rt::ClassRegistry& classes) {
     classes.add("puzzle3", [] { return std::make_shared<Puzzle3>(); });
     // T H A N K S on dials whose frame 2 shows A: the candles spell it once lit
-    engine::register_puzzle(classes, "puzzle4",
+    engine::register_puzzle(classes, row_of("puzzle4"),
                             goal({21, 9, 2, 15, 12, 20}, [](level3& l) { return l.a.all(20, 25); }, 26, "z1"));
     // the pattern of the card of panel 4
-    engine::register_puzzle(classes, "puzzle5",
+    engine::register_puzzle(classes, row_of("puzzle5"),
                             goal({2, 3, 2, 3, 2, 3, 2, 3, 2}, [](level3& l) { return l.a[31]; }, 27, "z24"));
     // T U R K E Y, the word the completed turkey shows
-    engine::register_puzzle(classes, "puzzle6",
+    engine::register_puzzle(classes, row_of("puzzle6"),
                             goal({21, 22, 19, 12, 6, 26}, [](level3& l) { return l.a[32]; }, 28, "z28"));
     static const std::vector<ScriptedRow> rows = peg_rows();
     register_rows(classes, rows);

@@ -1,10 +1,10 @@
 #include "levels/level4/level4.h"
 
-#include "engine/settings.h"
+#include "levels/level4/settings.h"
 
 namespace level4 {
 
-level4::level4() : engine::Level(engine::settings_of(4)) {
+level4::level4() : engine::Level(engine_settings()) {
     fill_scenes();
     fill_panels();
     fill_use_rules();

@@ -5,6 +5,11 @@
 
 #include "engine/end_clip.h"
 #include "engine/mini_puzzle.h"
+#include "levels/level1/puzzles.h"
+#include "levels/level1/settings.h"
+#include "levels/level3/puzzles.h"
+#include "levels/level3/settings.h"
+#include "levels/level4/settings.h"
 
 namespace fixture {
 
@@ -36,8 +41,8 @@ engine::Level& TestShell::start(const std::string& level_class) {
 
 // --- settings -------------------------------------------------------------------
 
-engine::Settings rule_table_settings(int paging_of_level) {
-    engine::Settings s = engine::settings_of(paging_of_level);
+engine::Settings rule_table_settings(const engine::Settings& paging_of) {
+    engine::Settings s = paging_of;
     s.hub_links = 3;
     s.panels = {{1, 1}, {2, 2}};
     s.full_count = 2;
@@ -45,7 +50,7 @@ engine::Settings rule_table_settings(int paging_of_level) {
 }
 
 engine::Settings level3_settings() {
-    engine::Settings s = engine::settings_of(3);
+    engine::Settings s = level3::engine_settings();
     s.hub_links = 2;
     s.panels = {{1, 1}};
     return s;
@@ -207,8 +212,8 @@ Level3Room::Level3Room() : engine::Level(level3_settings()) {
 
 void register_fixture_classes(rt::ClassRegistry& classes) {
     classes.add("EngineHost", [] { return std::make_shared<TestShell>(); });
-    classes.add("fixwatch", [] { return std::make_shared<RuleTableRoom>(rule_table_settings(1), 18, 19); });
-    classes.add("fixsixth", [] { return std::make_shared<RuleTableRoom>(rule_table_settings(4), 20, 18); });
+    classes.add("fixwatch", [] { return std::make_shared<RuleTableRoom>(rule_table_settings(level1::engine_settings()), 18, 19); });
+    classes.add("fixsixth", [] { return std::make_shared<RuleTableRoom>(rule_table_settings(level4::engine_settings()), 20, 18); });
     classes.add("fixlev3", [] { return std::make_shared<Level3Room>(); });
     classes.add("fixdoor", [] { return std::make_shared<engine::EndClip>(2); });
 
@@ -217,14 +222,14 @@ void register_fixture_classes(rt::ClassRegistry& classes) {
     dial.condition = [](engine::Level& l) { return l.th[3]; };
     dial.set_flag = [](engine::Level& l) { engine::as<RuleTableRoom>(l).open[1] = true; };
     dial.scene = "zoom3";
-    engine::register_puzzle(classes, "sol3", dial);
+    engine::register_puzzle(classes, engine::find_puzzle_row(level1::puzzle_rows(), "sol3"), dial);
 
     engine::PuzzleGoal wheels;
     wheels.targets = {2, 0, 0, 0, 0, 0};
     wheels.condition = [](engine::Level& l) { return engine::as<Level3Room>(l).a[31]; };
     wheels.set_flag = [](engine::Level& l) { engine::as<Level3Room>(l).a[2] = true; };
     wheels.scene = "z3";
-    engine::register_puzzle(classes, "puzzle4", wheels);
+    engine::register_puzzle(classes, engine::find_puzzle_row(level3::puzzle_rows(), "puzzle4"), wheels);
 }
 
 // --- harness ------------------------------------------------------------------------------

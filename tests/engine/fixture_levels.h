@@ -71,8 +71,8 @@ public:
 };
 
 // The settings of a rule-table room: those of the level whose paging rule
-// set it plays (1: page-watch, 4: sixth-slot), on a three-link hub.
-engine::Settings rule_table_settings(int paging_of_level);
+// set it plays (level 1: page-watch, level 4: sixth-slot), on a three-link hub.
+engine::Settings rule_table_settings(const engine::Settings& paging_of);
 engine::Settings level3_settings();
 
 // Registers the fixture levels, their puzzle and end clip, and the stand-in shell.

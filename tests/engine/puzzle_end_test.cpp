@@ -2,8 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
+#include "app/game.h"
 #include "engine/mini_puzzle.h"
+#include "levels/level1/puzzles.h"
+#include "levels/level1/settings.h"
+#include "levels/level2/puzzles.h"
+#include "levels/level2/settings.h"
+#include "levels/level3/puzzles.h"
+#include "levels/level3/settings.h"
+#include "levels/level4/puzzles.h"
+#include "levels/level4/settings.h"
 #include "tests/engine/play.h"
 
 namespace {
@@ -120,18 +131,46 @@ TEST(Puzzle, Level3SucceedsAfterOneHundredMilliseconds) {
     EXPECT_NE(room.scene(), "z4");
 }
 
-TEST(Puzzle, EveryLevelsPuzzlesHaveRowsOfThatLevelAndItsHooks) {
-    for (int level = 1; level <= 4; ++level) {
-        const engine::Settings& s = engine::settings_of(level);
-        for (const std::string& cls : s.mini_puzzles) {
-            const engine::PuzzleRow& row = engine::puzzle_row(cls);
-            EXPECT_EQ(row.level, level) << cls;
-            if (level == 3) EXPECT_TRUE(row.hook == 0 || row.hook == -1) << cls;
-            else EXPECT_LE(row.hook, s.puzzle_hooks) << cls;
+// Each level's puzzle table and the game's class registry agree: every
+// registered class that builds a mini-puzzle builds it with its own row of
+// its level's table, and every row of every table has its class.
+TEST(Puzzle, EveryRegisteredPuzzleClassHasItsRowAndEveryRowItsClass) {
+    struct LevelPuzzles {
+        const engine::Settings& settings;
+        const std::vector<engine::PuzzleRow>& rows;
+    };
+    const LevelPuzzles levels[] = {{level1::engine_settings(), level1::puzzle_rows()},
+                                   {level2::engine_settings(), level2::puzzle_rows()},
+                                   {level3::engine_settings(), level3::puzzle_rows()},
+                                   {level4::engine_settings(), level4::puzzle_rows()}};
+    std::map<std::string, const engine::PuzzleRow*> rows;
+    for (const LevelPuzzles& l : levels) {
+        for (const engine::PuzzleRow& row : l.rows) {
+            EXPECT_EQ(row.level, l.settings.level) << row.class_name;
+            if (l.settings.use == engine::UseStyle::named_handlers)
+                EXPECT_TRUE(row.hook == 0 || row.hook == engine::moveinventory_hook) << row.class_name;
+            else
+                EXPECT_LE(row.hook, l.settings.puzzle_hooks) << row.class_name;
+            EXPECT_TRUE(rows.emplace(row.class_name, &row).second) << "two rows of " << row.class_name;
         }
     }
-    EXPECT_EQ(engine::puzzle_table().size(), 20u);
-    EXPECT_THROW(engine::puzzle_row("sol8"), std::out_of_range);
+
+    app::Game game;
+    std::set<std::string> puzzle_classes;
+    for (const std::string& name : game.runtime().classes().names()) {
+        rt::ClipPtr clip = game.runtime().classes().make(name);
+        auto* puzzle = dynamic_cast<engine::MiniPuzzle*>(clip.get());
+        if (!puzzle) continue;
+        puzzle_classes.insert(name);
+        auto row = rows.find(name);
+        if (row == rows.end()) {
+            ADD_FAILURE() << "the puzzle class " << name << " has no row";
+            continue;
+        }
+        EXPECT_TRUE(puzzle->row() == *row->second) << name << " is built with another row";
+    }
+    for (const auto& [name, row] : rows) EXPECT_TRUE(puzzle_classes.count(name)) << "the row " << name << " has no class";
+    EXPECT_THROW(engine::find_puzzle_row(level1::puzzle_rows(), "sol8"), std::out_of_range);
 }
 
 // --- level end -------------------------------------------------------------------
