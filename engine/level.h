@@ -134,6 +134,13 @@ struct UseHandler {
     std::vector<KeyedUseRule> rules;  // the first that matches acts
 };
 
+// One row of a look rule: when `holds`, the clip goes to `frame`.
+struct LookRow {
+    bool holds;
+    int frame;
+};
+inline constexpr int hidden = 0;  // a LookRow frame that hides the clip
+
 // --- Engine records ---------------------------------------------------------
 
 struct Slot {
@@ -262,6 +269,18 @@ public:
     void arm_pickup(rt::Clip& pickup);
     void arm_piece(rt::Clip& piece);
     void arm_target(rt::Clip& target);
+    // The child `name` of `owner` armed as a pick-up or piece, and hidden at
+    // once when it was taken on an earlier visit (its flag is set).
+    void arm_pickup_in(rt::Clip& owner, const std::string& name);
+    void arm_piece_in(rt::Clip& owner, const std::string& name);
+    // Whether the pick-up or piece of that clip name has been taken.
+    bool pickup_taken(const std::string& name) const;
+    bool piece_taken(const std::string& name) const;
+    // A look rule: the clip at `path` (dotted, from the level) goes to the
+    // frame of the rows that hold, as the settings' LookMoves say; a row's
+    // frame `hidden` hides it instead.
+    void look(const std::string& path, const std::vector<LookRow>& rows);
+    void hide_when(const std::string& path, bool holds);
     // The level-3 use handler of that name on pointer-down.
     void arm_use_handler(rt::Clip& target, const std::string& handler);
     // The zoom button of that name (a child of this level): button look,

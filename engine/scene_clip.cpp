@@ -51,22 +51,13 @@ SceneStep target(std::string child) {
 }
 
 SceneStep pickup(std::string child) {
-    return [child](SceneClip& c) {
-        Level& lv = c.level();
-        rt::Clip& p = c.child(child);
-        lv.arm_pickup(p);
-        if (lv.th[Level::number_after(child, 5)]) p.visible = false;
-    };
+    return [child](SceneClip& c) { c.level().arm_pickup_in(c, child); };
 }
 
 SceneStep pieces(std::vector<std::string> children) {
     return [children](SceneClip& c) {
         Level& lv = c.level();
-        for (const std::string& name : children) {
-            rt::Clip& p = c.child(name);
-            lv.arm_piece(p);
-            if (lv.g[Level::number_after(name, 5)]) p.visible = false;
-        }
+        for (const std::string& name : children) lv.arm_piece_in(c, name);
     };
 }
 

@@ -65,9 +65,9 @@ SceneStep stop_here();
 // Arms the child for the level's item use (hitobject).
 SceneStep target(std::string child);
 // Arms the child for the level's pick-up (addstoragefunction); hidden at once
-// when its item (the number after the child's first five letters) is taken.
+// when its item is taken (Level::arm_pickup_in).
 SceneStep pickup(std::string child);
-// Arms the children as pieces (addfun1); each hidden once its piece is placed.
+// Arms the children as pieces (addfun1); each hidden once its piece is taken.
 SceneStep pieces(std::vector<std::string> children);
 SceneStep blocker(bool shown);
 SceneStep back_shown(bool shown);

@@ -54,6 +54,12 @@ struct Naming {
     bool picture_child = true;  // item state shown by "objN" inside the item (else by the item's own frame)
 };
 
+// How a look rule moves its clip when several of its rows hold.
+enum class LookMoves {
+    to_last_that_holds,   // once, straight to the last row's frame: no frame between runs its script
+    through_each_that_holds,  // to every holding row's frame in order, each frame's script running
+};
+
 // Where the level-end sequence runs: the frame of an end clip class, or
 // (empty class) the level's own frame.
 struct EndPlace {
@@ -92,6 +98,7 @@ struct Settings {
     PanelGeometry panel{580, 330, 580, 1500, 0.5};
     bool selection_kept_with_panel = false;
     UseStyle use = UseStyle::rule_table;
+    LookMoves look_moves = LookMoves::to_last_that_holds;
     bool removal_sets_fix = true;      // a removal marks the use as having taken its item (fix)
     int counted_item = 0;
     int full_count = 0;                // pieces that complete the counted item

@@ -13,6 +13,26 @@ void Level::arm_piece(rt::Clip& piece) {
     on_press(piece, names().piece_handler, [this](rt::Event& e) { addfun1(e); });
 }
 
+bool Level::pickup_taken(const std::string& name) const {
+    return th[number_after(name, static_cast<std::size_t>(settings_.pickup_name_cut))];
+}
+
+bool Level::piece_taken(const std::string& name) const {
+    return g[number_after(name, static_cast<std::size_t>(settings_.piece_name_cut)) + names().piece_flag_offset];
+}
+
+void Level::arm_pickup_in(rt::Clip& owner, const std::string& name) {
+    rt::Clip& c = owner.child(name);
+    arm_pickup(c);
+    if (pickup_taken(name)) c.visible = false;
+}
+
+void Level::arm_piece_in(rt::Clip& owner, const std::string& name) {
+    rt::Clip& c = owner.child(name);
+    arm_piece(c);
+    if (piece_taken(name)) c.visible = false;
+}
+
 void Level::arm_target(rt::Clip& target) {
     on_press(target, "hitobject", [this](rt::Event& e) { hitobject(e); });
 }

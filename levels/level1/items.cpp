@@ -21,24 +21,21 @@ void level1::fill_items() {
     // the result says whether the item comes back to the bar.
     panels = {
         {1, {}, [this] {
-             set_frames({{"storagedevice.stobj1.obj1", open[19], 2}, {"storagedevice.stobj1.obj1", use[4], 9},
-                         {"storagedevice.stobj1.obj1", use[5], 10}, {"storagedevice.stobj1.obj1", use[6], 13},
-                         {"storagedevice.stobj1.obj1", open[20], 14}});
+             look("storagedevice.stobj1.obj1", {{open[19], 2}, {use[4], 9}, {use[5], 10}, {use[6], 13}, {open[20], 14}});
              return true;
          }},
         {2, {}, [this] {
-             set_frames({{"storagedevice.stobj2.obj2", open[13], 2}, {"storagedevice.stobj2.obj2", open[14], 3},
-                         {"storagedevice.stobj2.obj2", open[15], 4}, {"storagedevice.stobj2.obj2", open[16], 5},
-                         {"storagedevice.stobj2.obj2", open[17], 6}, {"storagedevice.stobj2.obj2", open[18], 7}});
+             look("storagedevice.stobj2.obj2",
+                  {{open[13], 2}, {open[14], 3}, {open[15], 4}, {open[16], 5}, {open[17], 6}, {open[18], 7}});
              return !th[14];
          }},
         {3, {}, [this] { return !th[16]; }},
         {4, {}, [this] {
-             set_frames({{"storagedevice.stobj4.obj4", use[7], 5}, {"storagedevice.stobj4.obj4", use[8], 11}});
+             look("storagedevice.stobj4.obj4", {{use[7], 5}, {use[8], 11}});
              return !th[17];
          }},
         {5, {}, [this] {
-             set_frames({{"storagedevice.stobj20.obj20", open[24], 2}});
+             look("storagedevice.stobj20.obj20", {{open[24], 2}});
              return true;
          }},
     };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 
 #include "engine/flags.h"
@@ -39,27 +38,9 @@ public:
     // whose script sets its flag.
     void click_fun(rt::Event& e);
 
-    // Arming with the flag check that hides what was already taken: the
-    // child of `owner` gets its handler and is hidden once its th (pick-up)
-    // or g (piece) flag is set.
-    void arm_pickup_in(rt::Clip& owner, const std::string& name);
-    void arm_piece_in(rt::Clip& owner, const std::string& name);
-    void arm_target_in(rt::Clip& owner, const std::string& name);
-
 private:
     void fill_scenes();
     void fill_items();
-
-    // One look rule row: `clip` (a dotted path from the level) goes to
-    // `frame` when `holds`. Rows of one clip are tested in order and the
-    // last that holds decides; the clip then moves once.
-    struct FrameRule {
-        const char* clip;
-        bool holds;
-        int frame;
-    };
-    void set_frames(std::initializer_list<FrameRule> rules);
-    void hide_when(const std::string& clip, bool holds);
 
     // The look rules of the scene table, each applied by the scenes that list it.
     void look_cup1();

@@ -68,7 +68,7 @@ void level1::fill_scenes() {
              look_cup4();
          }},
         {7, "zoom6", "bg1", [this] {
-             for (int n = 21; n <= 23; ++n) arm_target_in(*this, "hitstobj" + str(n));
+             for (int n = 21; n <= 23; ++n) arm_target(child("hitstobj" + str(n)));
              look_puzzle_pots();
              for (int n = 11; n <= 13; ++n) arm_zoom("zss" + str(n));
          }},
@@ -135,9 +135,9 @@ void level1::fill_scenes() {
 
 // --- look rules ----------------------------------------------------------------
 
-void level1::look_cup1() { set_frames({{"cup1", open[1], 2}}); }
+void level1::look_cup1() { look("cup1", {{open[1], 2}}); }
 
-void level1::look_pumpkin() { set_frames({{"pumpkin", open[3], 2}}); }
+void level1::look_pumpkin() { look("pumpkin", {{open[3], 2}}); }
 
 void level1::look_pump() {
     hide_when("pump.thing15", th[15]);
@@ -145,40 +145,49 @@ void level1::look_pump() {
 }
 
 void level1::look_switches() {
-    set_frames({{"pump.s1", open[31], 2}, {"pump.s2", open[32], 2}, {"pump.s3", open[33], 2}});
+    look("pump.s1", {{open[31], 2}});
+    look("pump.s2", {{open[32], 2}});
+    look("pump.s3", {{open[33], 2}});
 }
 
 void level1::look_pickup(int n) { hide_when("thing" + str(n), th[n]); }
 
-void level1::look_flower() { set_frames({{"flower", th[11], 2}, {"flower", use[11], 2}, {"flower", use[12], 13}}); }
+void level1::look_flower() { look("flower", {{th[11], 2}, {use[11], 2}, {use[12], 13}}); }
 
 void level1::look_box() {
-    set_frames({{"box", open[5], 2}, {"box", open[6], 3}, {"box", open[7], 4},
-                {"box", open[8], 5}, {"box", open[9], 6}, {"box", open[10], 7}});
+    look("box", {{open[5], 2}, {open[6], 3}, {open[7], 4}, {open[8], 5}, {open[9], 6}, {open[10], 7}});
 }
 
-void level1::look_cup2() { set_frames({{"cup2", open[11], 2}}); }
+void level1::look_cup2() { look("cup2", {{open[11], 2}}); }
 
-void level1::look_cup4() { set_frames({{"cup4", open[12], 2}}); }
+void level1::look_cup4() { look("cup4", {{open[12], 2}}); }
 
-void level1::look_cake() { set_frames({{"cake", use[1], 9}}); }
+void level1::look_cake() { look("cake", {{use[1], 9}}); }
 
-void level1::look_drumps() { set_frames({{"drumps", use[2], 8}}); }
+void level1::look_drumps() { look("drumps", {{use[2], 8}}); }
 
-void level1::look_lock_box() { set_frames({{"lock.lo", use[3], 3}, {"lock.lo", open[22], 4}}); }
+void level1::look_lock_box() { look("lock.lo", {{use[3], 3}, {open[22], 4}}); }
 
-void level1::look_lock() { set_frames({{"lock", use[3], 4}}); }
+void level1::look_lock() { look("lock", {{use[3], 4}}); }
 
 void level1::look_cans() {
-    set_frames({{"can4", use[9], 4},  {"can1", use[15], 3}, {"can2", use[16], 3}, {"can3", use[17], 3},
-                {"can4", use[18], 6}, {"can5", use[19], 3}, {"can6", use[20], 3}});
+    look("can4", {{use[9], 4}, {use[18], 6}});
+    look("can1", {{use[15], 3}});
+    look("can2", {{use[16], 3}});
+    look("can3", {{use[17], 3}});
+    look("can5", {{use[19], 3}});
+    look("can6", {{use[20], 3}});
 }
 
-void level1::look_opened_cans() { set_frames({{"can1", open[30], 4}, {"can2", open[30], 4}, {"fruits", open[30], 6}}); }
+void level1::look_opened_cans() {
+    look("can1", {{open[30], 4}});
+    look("can2", {{open[30], 4}});
+    look("fruits", {{open[30], 6}});
+}
 
-void level1::look_fruits() { set_frames({{"fruits", open[30], 6}}); }
+void level1::look_fruits() { look("fruits", {{open[30], 6}}); }
 
-void level1::look_cu() { set_frames({{"cu", open[2], 2}}); }
+void level1::look_cu() { look("cu", {{open[2], 2}}); }
 
 void level1::show_flowers(const std::string& pots) {
     engine::Flags* in_pot[] = {&l, &ll, &lll};

@@ -30,7 +30,7 @@ level2& own_level(const SceneClip& c) { return ::level2::level_of(c); }
 SceneStep pickup_or_empty(std::string name, int emptied) {
     return [name, emptied, arm = pickup(name)](SceneClip& c) {
         arm(c);
-        if (c.level().th[engine::Level::number_after(name, 5)]) c.goto_and_stop(emptied);
+        if (c.level().pickup_taken(name)) c.goto_and_stop(emptied);
     };
 }
 

@@ -20,14 +20,15 @@ struct LookRule {
 };
 
 // The look of one scene object; its rules are tested in order and the last
-// that holds decides, so the object moves once, straight to that frame.
+// that holds decides, so the object moves once, straight to that frame
+// (the engine's look rule, engine::LookMoves::to_last_that_holds).
 struct Look {
     const char* key;   // how the scene table names it
     const char* path;  // where it sits under the level
     std::vector<LookRule> rules;
 };
 
-constexpr int hidden = 0;
+using engine::hidden;
 
 // In the order the entry scripts apply them.
 const std::vector<Look>& look_table() {
@@ -149,11 +150,7 @@ void scene_content(level2& l, const SceneRow& row) {
         const ZoomRow& z = zoom_row(button);
         if (z.hidden_flags && (l.*z.hidden_flags)[z.hidden_number]) l.child(button).visible = false;
     }
-    for (const char* name : row.pickups) {
-        rt::Clip& pickup = l.child(name);
-        l.arm_pickup(pickup);
-        if (l.th[engine::Level::number_after(name, 5)]) pickup.visible = false;
-    }
+    for (const char* name : row.pickups) l.arm_pickup_in(l, name);
     // In the look table's order (it matters only within one object).
     for (const Look& look : look_table())
         for (const char* key : row.looks)
@@ -163,16 +160,15 @@ void scene_content(level2& l, const SceneRow& row) {
 }  // namespace
 
 void level2::apply_look(const std::string& key) {
-    const Look& look = look_of(key);
-    int frame = -1;  // -1: no rule holds, the object keeps its frame
-    for (const LookRule& rule : look.rules)
-        if ((this->*rule.flags)[rule.number]) frame = rule.frame;
-    rt::Clip& object = descendant(look.path);
-    if (frame == hidden) object.visible = false;
-    else if (frame > 0) object.goto_and_stop(frame);
+    const Look& rule = look_of(key);
+    std::vector<engine::LookRow> rows;
+    for (const LookRule& r : rule.rules) rows.push_back({(this->*r.flags)[r.number], r.frame});
+    look(rule.path, rows);
     // The board slot behind the cabinet door shows the inserted tile board
     // while the door is still shut.
-    if (key == "wd" && object.current_frame() == 1 && use[5]) object.child("puzz").goto_and_stop(2);
+    if (key != "wd") return;
+    rt::Clip& door = descendant(rule.path);
+    if (door.current_frame() == 1 && use[5]) door.child("puzz").goto_and_stop(2);
 }
 
 void level2::fill_scenes() {

@@ -13,28 +13,6 @@ level3::level3() : engine::Level(engine_settings()) {
     fill_use_handlers();
 }
 
-void level3::arm_pickup_in(rt::Clip& owner, const std::string& name) {
-    rt::Clip& c = owner.child(name);
-    arm_pickup(c);
-    if (temp[number_after(name, 5)]) c.visible = false;
-}
-
-void level3::arm_drum_in(rt::Clip& owner, const std::string& name) {
-    rt::Clip& c = owner.child(name);
-    arm_piece(c);
-    if (bt[number_after(name, 2) + 4]) c.visible = false;
-}
-
-void level3::look(const std::string& path, std::initializer_list<FrameRule> rules) {
-    rt::Clip& clip = descendant(path);
-    for (const FrameRule& r : rules)
-        if (r.holds) clip.goto_and_stop(r.frame);
-}
-
-void level3::hide_when(const std::string& path, bool holds) {
-    if (holds) descendant(path).visible = false;
-}
-
 void level3::link(const std::string& name, const std::string& handler, void (level3::*fn)(rt::Event&)) {
     on_press(child(name), handler, [this, fn](rt::Event& e) { (this->*fn)(e); });
 }

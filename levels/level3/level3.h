@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,25 +64,11 @@ public:
     // has its flower in bloom.
     void botffn();
 
-    // Arms a pick-up (addfun) or a drum (drumfn) inside `owner` and hides it
-    // at once when it was already taken.
-    void arm_pickup_in(rt::Clip& owner, const std::string& name);
-    void arm_drum_in(rt::Clip& owner, const std::string& name);
-
 private:
     void fill_scenes();
     void fill_items();
     void fill_use_handlers();
 
-    // A look rule row: the object goes to `frame` when `holds`. The rows of
-    // one object are applied in order, each that holds sending the object on
-    // (and running that frame's script), so the last that holds decides.
-    struct FrameRule {
-        bool holds;
-        int frame;
-    };
-    void look(const std::string& path, std::initializer_list<FrameRule> rules);
-    void hide_when(const std::string& path, bool holds);
     // Gives a child of the level the hand cursor and one of the named handlers.
     void link(const std::string& name, const std::string& handler, void (level3::*fn)(rt::Event&));
 

@@ -68,7 +68,7 @@ Step pickup(std::string child) {
 }
 
 Step drum(std::string child) {
-    return in_level([child](engine::SceneClip& clip, level3& lv) { lv.arm_drum_in(clip, child); });
+    return in_level([child](engine::SceneClip& clip, level3& lv) { lv.arm_piece_in(clip, child); });
 }
 
 Step hide_if(std::string child, FlagRef flag) {

@@ -54,6 +54,9 @@ engine::Settings make() {
     s.panel = {509.85, 265.7, 537.2, 1289.9, 0};
     s.selection_kept_with_panel = true;
     s.use = engine::UseStyle::named_handlers;
+    // A look rule steps its clip through every frame whose row holds, so the
+    // frame scripts on the way run (the last that holds decides the frame).
+    s.look_moves = engine::LookMoves::through_each_that_holds;
     s.removal_sets_fix = false;
     s.counted_item = 9;
     s.full_count = 3;

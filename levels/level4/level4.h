@@ -29,10 +29,6 @@ public:
     // The tilt rule, run for every accelerometer reading.
     void updateHandler(rt::Event& e);
 
-    // Arming helpers for entry scripts and clips: the child of `owner` gets
-    // its handler and is hidden once its pick-up (th) flag is set.
-    void arm_pickup_in(rt::Clip& owner, const std::string& name);
-
 private:
     void fill_scenes();
     void fill_panels();
@@ -40,9 +36,6 @@ private:
     void fill_pickup_rules();
     void fill_hooks();
 
-    // One look rule: `path` (dotted, from the level) goes to `frame` when `holds`.
-    void look(const std::string& path, int frame, bool holds);
-    void hide_when(const std::string& path, bool holds);
     // The hub's and "zoom25"'s steps for the five glasses and their stands.
     void glass_and_stand_steps();
 

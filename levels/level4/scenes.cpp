@@ -27,10 +27,10 @@ void level4::glass_and_stand_steps() {
         const GlassPair& p = glass_pairs[pair - 1];
         const std::string glass = "glass" + str(pair);
         const std::string stand = "stand" + str(pair);
-        look(glass, 7, use[p.glass_use]);
-        look(stand, 2, use[p.stand_first_use]);
-        look(stand, 6, use[p.stand_second_use]);
-        look(glass, 8, use[p.glass_use] && use[p.stand_second_use]);
+        look(glass, {{use[p.glass_use], 7}});
+        look(stand, {{use[p.stand_first_use], 2}});
+        look(stand, {{use[p.stand_second_use], 6}});
+        look(glass, {{use[p.glass_use] && use[p.stand_second_use], 8}});
     }
 }
 
@@ -49,90 +49,90 @@ void level4::fill_scenes() {
         {1, "bg1", "", [this] {
              hide_when("thing4", th[4]);
              hide_when("thing11", th[11]);
-             look("box", 3, th[10]);
-             look("box1", 2, open[1]);
-             look("cup.cu2", 2, open[2]);
-             look("cup2", 2, open[24]);
-             look("cup.cu3", 2, open[25]);
-             look("cup3.cu1", 2, open[26]);
-             look("cup3.cu2", 2, open[27]);
-             look("can", 4, use[1]);
-             look("bag", 6, use[2]);
-             look("cup.cu1", 4, use[3]);
-             look("bag2", 7, use[4]);
-             look("fdoor", 6, open[29]);
+             look("box", {{th[10], 3}});
+             look("box1", {{open[1], 2}});
+             look("cup.cu2", {{open[2], 2}});
+             look("cup2", {{open[24], 2}});
+             look("cup.cu3", {{open[25], 2}});
+             look("cup3.cu1", {{open[26], 2}});
+             look("cup3.cu2", {{open[27], 2}});
+             look("can", {{use[1], 4}});
+             look("bag", {{use[2], 6}});
+             look("cup.cu1", {{use[3], 4}});
+             look("bag2", {{use[4], 7}});
+             look("fdoor", {{open[29], 6}});
              glass_and_stand_steps();
          }},
         {2, "zoom1", "bg1", [this] {
              arm_pickup_in(*this, "thing4");
-             look("cup2", 2, open[24]);
-             look("cup3.cu1", 2, open[26]);
-             look("cup3.cu2", 2, open[27]);
+             look("cup2", {{open[24], 2}});
+             look("cup3.cu1", {{open[26], 2}});
+             look("cup3.cu2", {{open[27], 2}});
          }},
         {3, "zoom2", "zoom3", {}},
         {4, "zoom3", "bg1", [this] {
              arm_zoom("zss1");
              hide_when("zss1", open[24]);
-             look("cup2", 2, open[24]);
+             look("cup2", {{open[24], 2}});
          }},
         {7, "zoom6", "bg1", [this] {
-             look("box", 3, th[10]);
-             look("can", 4, use[1]);
+             look("box", {{th[10], 3}});
+             look("can", {{use[1], 4}});
          }},
         {9, "zoom8", "bg1", [this] {
              arm_zoom("zss2");
-             look("bag", 6, use[2]);
+             look("bag", {{use[2], 6}});
          }},
         {10, "zoom9", "zoom8", {}},
         {11, "zoom10", "bg1", [this] { arm_pickup_in(*this, "thing11"); }},
         {12, "zoom11", "zoom12", {}},
         {13, "zoom12", "bg1", [this] {
              arm_zoom("zss3");
-             look("cup.cu2", 2, open[2]);
+             look("cup.cu2", {{open[2], 2}});
              hide_when("zss3", open[25]);
-             look("cup.cu3", 2, open[25]);
+             look("cup.cu3", {{open[25], 2}});
          }},
         {15, "zoom14", "zoom15", {}},
         {16, "zoom15", "bg1", [this] {
              arm_zoom("zss4");
              hide_when("zss4", use[3]);
-             look("cup.cu1", 4, use[3]);
-             look("cup.cu2", 2, open[2]);
+             look("cup.cu1", {{use[3], 4}});
+             look("cup.cu2", {{open[2], 2}});
          }},
         {19, "zoom18", "zoom19", {}},
         {20, "zoom19", "bg1", [this] {
              arm_zoom("zss5");
              hide_when("zss5", open[26]);
-             look("cup3.cu1", 2, open[26]);
+             look("cup3.cu1", {{open[26], 2}});
          }},
         {21, "zoom20", "bg1", [this] {
-             look("cup.cu2", 2, open[2]);
-             look("cup.cu3", 2, open[25]);
-             look("bag2", 7, use[4]);
+             look("cup.cu2", {{open[2], 2}});
+             look("cup.cu3", {{open[25], 2}});
+             look("bag2", {{use[4], 7}});
          }},
-        {25, "zoom24", "bg1", [this] { look("box1", 2, open[1]); }},
+        {25, "zoom24", "bg1", [this] { look("box1", {{open[1], 2}}); }},
         {26, "zoom25", "bg1", [this] { glass_and_stand_steps(); }},
         {27, "zoom26", "bg1", [this] {
-             look("cup.cu2", 2, open[2]);
-             look("cup.cu1", 4, use[3]);
+             look("cup.cu2", {{open[2], 2}});
+             look("cup.cu1", {{use[3], 4}});
          }},
         {29, "zoom28", "bg1", {}},
         {31, "zoom30", "zoom31", {}},
         {32, "zoom31", "bg1", [this] {
              arm_zoom("zss6");
              hide_when("zss6", open[27]);
-             look("cup3.cu2", 2, open[27]);
+             look("cup3.cu2", {{open[27], 2}});
          }},
         {33, "zoom32", "zoom33", {}},
         {34, "zoom33", "bg1", [this] {
              arm_zoom("zss7");
-             look("cup.cu2", 2, open[2]);
-             look("cup.cu3", 2, open[25]);
-             look("cup3.cu1", 2, open[26]);
-             look("cup3.cu2", 2, open[27]);
-             look("cup.cu1", 4, use[3]);
+             look("cup.cu2", {{open[2], 2}});
+             look("cup.cu3", {{open[25], 2}});
+             look("cup3.cu1", {{open[26], 2}});
+             look("cup3.cu2", {{open[27], 2}});
+             look("cup.cu1", {{use[3], 4}});
              hide_when("zss7", open[29]);
-             look("fdoor", 6, open[29]);
+             look("fdoor", {{open[29], 6}});
          }},
     };
 }

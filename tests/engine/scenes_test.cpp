@@ -190,3 +190,40 @@ TEST(LevelStart, AReplayedLevelStartsEmpty) {
 }
 
 }  // namespace
+
+// A clip of the level with a script on each of its two frames that records
+// the frame it ran on; it stands on frame 2.
+std::shared_ptr<std::vector<int>> add_probe(Harness& h) {
+    auto visits = std::make_shared<std::vector<int>>();
+    auto probe = std::make_shared<rt::Clip>();
+    probe->attach_symbol(h.runtime().library().find("fixdoor"), "probe");
+    probe->set_name("probe");
+    for (int f : {1, 2})
+        probe->add_frame_script(f, [visits, f, raw = probe.get()] {
+            raw->stop();
+            visits->push_back(f);
+        });
+    h.level().add_child(probe);
+    probe->goto_and_stop(2);
+    visits->clear();
+    return visits;
+}
+
+// Two rows hold: a level moves the clip straight to the last row's frame,
+// or through each row's frame in turn, whose scripts run on the way.
+TEST(Look, RowsThatHoldMoveTheClipOnceOrThroughEachAsTheLevelSays) {
+    struct Row {
+        const char* level;
+        std::vector<int> visits;
+    };
+    for (const Row& row : {Row{"fixwatch", {}}, Row{"fixlev3", {1, 2}}}) {
+        SCOPED_TRACE(row.level);
+        Harness h(row.level);
+        auto visits = add_probe(h);
+        h.level().look("probe", {{true, 1}, {false, 2}, {true, 2}});
+        EXPECT_EQ(*visits, row.visits);
+        EXPECT_EQ(h.level().child("probe").current_frame(), 2);
+        h.level().look("probe", {{false, 1}, {true, engine::hidden}});
+        EXPECT_FALSE(h.level().child("probe").visible);
+    }
+}

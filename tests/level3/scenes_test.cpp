@@ -139,6 +139,20 @@ TEST_F(Level3Play, TheShowcaseOpensInTwoPressesAndStaysOpen) {
     EXPECT_FALSE(shown("level.showcase_MC.stobj12"));
 }
 
+// The showcase's look rule steps it through its frame 2 to its frame 3, so
+// frame 2's script arms the second hotspot again as the second press left it.
+TEST_F(Level3Play, TheShowcaseOpenedOnAnEarlierVisitComesBackAsThePressesLeftIt) {
+    tap("level.hit15");
+    tap("level.showcase_MC.showcase_hit");
+    tap("level.showcase_MC.showcase_hit1");
+    const bool armed_when_left = clip("level.showcase_MC.showcase_hit1").button_mode;
+    tap("level.back_btn");
+    tap("level.hit15");
+    EXPECT_EQ(frame("level.showcase_MC"), 3);
+    EXPECT_TRUE(armed_when_left);
+    EXPECT_TRUE(clip("level.showcase_MC.showcase_hit1").button_mode);
+}
+
 TEST_F(Level3Play, AHolderWhosePickUpWasTakenShowsItselfOpenAndEmpty) {
     level().a[12] = true;
     level().temp[1] = true;
