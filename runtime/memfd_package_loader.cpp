@@ -62,7 +62,7 @@ std::string elf_layout_problem(const std::vector<std::uint8_t>& bytes) {
 LoadedPackage MemfdPackageLoader::load(const std::vector<std::uint8_t>& payload, int level, const PackageHost& host) {
     if (auto problem = elf_layout_problem(payload); !problem.empty()) return failure(problem);
 
-    const std::string name = "escape-level" + std::to_string(level);
+    const std::string name = names_.memory_file_prefix + std::to_string(level);
     int fd = ::memfd_create(name.c_str(), MFD_CLOEXEC | MFD_ALLOW_SEALING);
     if (fd < 0) return failure(system_error("memfd_create"));
     if (!write_all(fd, payload.data(), payload.size())) {
@@ -84,8 +84,8 @@ LoadedPackage MemfdPackageLoader::load(const std::vector<std::uint8_t>& payload,
         return failure(std::string("dlopen: ") + (why ? why : "unknown error"));
     }
     // From here on the library is loaded and stays so, with its descriptor.
-    auto entry = reinterpret_cast<PackageEntry>(::dlsym(library, package_entry_symbol));
-    if (!entry) return failure(std::string("the package exports no ") + package_entry_symbol);
+    auto entry = reinterpret_cast<PackageEntry>(::dlsym(library, names_.entry_symbol.c_str()));
+    if (!entry) return failure("the package exports no " + names_.entry_symbol);
 
     ClipPtr content;
     try {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "runtime/package_entry.h"
 #include "runtime/services.h"
 
 namespace rt {
@@ -15,7 +18,13 @@ namespace rt {
 // dynamic loader would then hand back the earlier library of the same path.
 class MemfdPackageLoader : public PackageLoader {
 public:
+    // `names`: the entry point to call and the memory files' name prefix.
+    explicit MemfdPackageLoader(PackageNames names) : names_(std::move(names)) {}
+
     LoadedPackage load(const std::vector<std::uint8_t>& payload, int level, const PackageHost& host) override;
+
+private:
+    PackageNames names_;
 };
 
 }  // namespace rt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "runtime/clip.h"
 #include "runtime/services.h"
 
@@ -13,10 +15,18 @@
 // valid only during the call: a package that wants its members later copies
 // what it needs. The entry point stores the package's content clip in
 // *content; leaving it empty, or throwing, makes the load fail.
-extern "C" __attribute__((visibility("default"))) void escape_package_main(const rt::PackageHost* host, int level,
-                                                                          rt::ClipPtr* content);
+//
+// The game names the entry point (and declares it extern "C" with default
+// visibility for its packages); the loader is told that name.
 
 namespace rt {
-inline constexpr const char* package_entry_symbol = "escape_package_main";
-using PackageEntry = decltype(&escape_package_main);
+
+using PackageEntry = void (*)(const PackageHost* host, int level, ClipPtr* content);
+
+// The names a package loader uses for one game's packages.
+struct PackageNames {
+    std::string entry_symbol;        // the exported entry point (a PackageEntry)
+    std::string memory_file_prefix;  // a loaded package's memory file: prefix + level number
+};
+
 }  // namespace rt

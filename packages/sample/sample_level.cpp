@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "runtime/package_entry.h"
+#include "shell/package_entry.h"
 
 namespace {
 

@@ -19,7 +19,9 @@ namespace rt::sdl {
 class DesktopSession;
 
 struct WindowOptions {
-    std::string title = "Escape";
+    std::string title;
+    // What the window's messages on stderr start with (the program's name).
+    std::string program_name;
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

@@ -50,12 +50,12 @@ int run_window(Runtime& runtime, const WindowOptions& options) {
     std::string error;
     std::string font = find_font_file(default_font_family, error);
     if (font.empty()) {
-        std::cerr << "escape: " << error << "\n";
+        std::cerr << options.program_name << ": " << error << "\n";
         return 1;
     }
     VideoSubsystem video;
     if (!video.ok) {
-        std::cerr << "escape: cannot start the display: " << SDL_GetError() << "\n";
+        std::cerr << options.program_name << ": cannot start the display: " << SDL_GetError() << "\n";
         return 1;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -63,14 +63,14 @@ int run_window(Runtime& runtime, const WindowOptions& options) {
     std::unique_ptr<SDL_Window, WindowFree> window(SDL_CreateWindow(
         options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
     if (!window) {
-        std::cerr << "escape: cannot open the window: " << SDL_GetError() << "\n";
+        std::cerr << options.program_name << ": cannot open the window: " << SDL_GetError() << "\n";
         return 1;
     }
     // No vsync: the loop paces itself, sleeping until the next frame is due,
     // which also holds where vsync does not block (virtual displays).
     std::unique_ptr<SDL_Renderer, RendererFree> renderer(SDL_CreateRenderer(window.get(), -1, 0));
     if (!renderer) {
-        std::cerr << "escape: cannot draw in the window: " << SDL_GetError() << "\n";
+        std::cerr << options.program_name << ": cannot draw in the window: " << SDL_GetError() << "\n";
         return 1;
     }
 
@@ -84,7 +84,7 @@ int run_window(Runtime& runtime, const WindowOptions& options) {
         // The texts' textures and the cursors belong to the renderer and window: they go first.
         TextCache texts(renderer.get(), font);
         if (!texts.usable(error)) {
-            std::cerr << "escape: " << error << "\n";
+            std::cerr << options.program_name << ": " << error << "\n";
             return 1;
         }
         PointerRouter router(runtime, session);

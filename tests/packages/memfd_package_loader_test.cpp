@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/memfd_package_loader.h"
+#include "shell/package_entry.h"
 #include "runtime/recording_services.h"
 #include "runtime/runtime.h"
 #include "tests/packages/sample_marker.h"
@@ -46,7 +47,7 @@ class MemfdLoader : public testing::Test {
 protected:
     rt::RecordingServices recording;
     rt::Runtime runtime{std::make_shared<rt::AssetLibrary>(), recording.services()};
-    rt::MemfdPackageLoader loader;
+    rt::MemfdPackageLoader loader{shell::package_names()};
     std::vector<int> scored;
     rt::PackageHost host;
 

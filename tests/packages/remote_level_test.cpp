@@ -7,6 +7,7 @@
 #include "runtime/curl_network.h"
 #include "runtime/memfd_package_loader.h"
 #include "shell/build_settings.h"
+#include "shell/package_entry.h"
 #include "shell/package_format.h"
 #include "tests/packages/clog_capture.h"
 #include "tests/packages/http_test_server.h"
@@ -48,7 +49,7 @@ struct RemoteGame {
 
     RemoteGame() {
         g.runtime().services().network = network;
-        g.runtime().services().packages = std::make_shared<rt::MemfdPackageLoader>();
+        g.runtime().services().packages = std::make_shared<rt::MemfdPackageLoader>(shell::package_names());
         for (int n = 5; n <= 16; ++n) shell().URLArray[n] = server.base() + path(n);
         shell().package_key_hex = shell::to_hex(keys.public_key);
         g.to_title();

@@ -1,7 +1,7 @@
 // A level package whose entry point fails.
 #include <stdexcept>
 
-#include "runtime/package_entry.h"
+#include "shell/package_entry.h"
 
 extern "C" void escape_package_main(const rt::PackageHost*, int, rt::ClipPtr*) {
     throw std::runtime_error("content missing");
