@@ -80,8 +80,8 @@ void Level::hitfun(rt::Event& e) {
 }
 
 void Level::backfun(rt::Event&) {
-    if (back_grant && back_grant->condition() && !back_grant->guard()) {
-        back_grant->guard() = true;
+    if (back_grant && back_grant->condition() && !*back_grant->guard) {
+        *back_grant->guard = true;
         add_item(back_grant->item);
         refresh_page_watch_arrows();
     }

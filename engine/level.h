@@ -84,20 +84,37 @@ struct ZoomButton {
     std::string target;               // scene label it leads to
 };
 
-// A rule that runs once: when `condition` holds and `guard` is false, the
+// One flag of a level's family: {&use, 2} is use2. Empty: no flag.
+struct Flag {
+    Flags* family = nullptr;
+    int number = 0;
+    explicit operator bool() const { return family != nullptr; }
+    bool& operator*() const { return (*family)[number]; }
+};
+
+// A clip of the level (dotted path from it) sent to a frame, when the scene
+// shows it: elsewhere its look rule gives it that frame at the next entry.
+// Empty path: none.
+struct ClipFrame {
+    std::string path{};
+    int frame = 0;
+};
+
+// A rule that runs once: when `condition` holds and `guard` is not set, the
 // guard is set, the items are removed one after another (a full removal
-// each) and then `effect` runs.
+// each), the clip goes to its frame, and then `effect` runs (may be empty).
 struct GuardedRule {
-    std::function<bool()> condition;
-    std::function<bool&()> guard;
-    std::vector<int> removes;
-    std::function<void()> effect;
+    std::function<bool()> condition{};
+    Flag guard{};
+    std::vector<int> removes{};
     int hook = 0;                     // removal_rules: freefunN, 0 for moveinventory
+    ClipFrame shows{};
+    std::function<void()> effect{};
 };
 
 struct BackGrant {
-    std::function<bool()> condition;  // level 1: use9
-    std::function<bool&()> guard;     // level 1: th19
+    std::function<bool()> condition;
+    Flag guard;
     int item = 0;
 };
 
@@ -109,12 +126,19 @@ struct PanelRules {
     std::function<bool()> close_rule;
 };
 
-// One row of hitobject's table: item(s) on target N, with an extra condition.
+// One row of hitobject's table: item(s) on target N, with an extra
+// condition. Its steps run in this order: the items removed, the flag set,
+// the clip sent to its frame, the checkpoint (the shell's interstitial), and
+// last the rule's own steps, for what the common ones do not say.
 struct UseRule {
-    std::vector<int> items;
+    std::vector<int> items{};
     int target = 0;
-    std::function<bool()> condition;  // may be empty: always
-    std::function<void()> effects;
+    std::function<bool()> condition{};  // may be empty: always
+    std::vector<int> removes{};
+    Flag sets{};
+    ClipFrame shows{};
+    bool checkpoint = false;
+    std::function<void()> effects{};    // may be empty
 };
 
 // One rule of a level-3 use handler: keyed by the selected item, the scene
@@ -289,6 +313,8 @@ public:
     // Button look and a handler of the level's own on pointer-down.
     void on_press(rt::Clip& target, const std::string& handler_name, std::function<void(rt::Event&)> fn);
     void show_blocker(bool shown);
+    // Sends the clip to its frame when the scene shows it (ClipFrame).
+    void show(const ClipFrame& shows);
     void interstitial();                // the shell's interAdFun
     ShellLink& shell() const;           // throws std::logic_error without one
     // Number at the end of a clip's name after cutting `cut` characters.

@@ -4,7 +4,7 @@
 namespace engine {
 
 namespace {
-void show(rt::Clip& clip, int frame) {
+void to_frame_or_hidden(rt::Clip& clip, int frame) {
     if (frame == hidden) clip.visible = false;
     else clip.goto_and_stop(frame);
 }
@@ -14,13 +14,13 @@ void Level::look(const std::string& path, const std::vector<LookRow>& rows) {
     if (settings_.look_moves == LookMoves::through_each_that_holds) {
         rt::Clip& clip = descendant(path);
         for (const LookRow& r : rows)
-            if (r.holds) show(clip, r.frame);
+            if (r.holds) to_frame_or_hidden(clip, r.frame);
         return;
     }
     const LookRow* last = nullptr;
     for (const LookRow& r : rows)
         if (r.holds) last = &r;
-    if (last) show(descendant(path), last->frame);
+    if (last) to_frame_or_hidden(descendant(path), last->frame);
 }
 
 void Level::hide_when(const std::string& path, bool holds) {

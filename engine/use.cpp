@@ -48,11 +48,24 @@ void Level::arm_use_handler(rt::Clip& target, const std::string& handler) {
 }
 
 bool Level::run_rule(GuardedRule& rule) {
-    if (!rule.condition() || rule.guard()) return false;
-    rule.guard() = true;
+    if (!rule.condition() || *rule.guard) return false;
+    *rule.guard = true;
     for (int n : rule.removes) remove_item(n);
+    show(rule.shows);
     if (rule.effect) rule.effect();
     return true;
+}
+
+void Level::show(const ClipFrame& shows) {
+    if (shows.path.empty()) return;
+    rt::Clip* clip = this;
+    for (std::size_t from = 0; clip && from <= shows.path.size();) {
+        std::size_t dot = shows.path.find('.', from);
+        if (dot == std::string::npos) dot = shows.path.size();
+        clip = clip->find_child(shows.path.substr(from, dot - from));
+        from = dot + 1;
+    }
+    if (clip) clip->goto_and_stop(shows.frame);
 }
 
 void Level::addstoragefunction(rt::Event& e) {
@@ -91,7 +104,11 @@ void Level::hitobject(rt::Event& e) {
         const int id = selected_id();
         if (std::find(rule.items.begin(), rule.items.end(), id) == rule.items.end()) continue;
         if (rule.condition && !rule.condition()) continue;
-        rule.effects();
+        for (int n : rule.removes) remove_item(n);
+        if (rule.sets) *rule.sets = true;
+        show(rule.shows);
+        if (rule.checkpoint) interstitial();
+        if (rule.effects) rule.effects();
     }
     stobjfixed(fix);
 }

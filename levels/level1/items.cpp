@@ -40,73 +40,49 @@ void level1::fill_items() {
          }},
     };
 
-    // hitobject's table: items, target, extra condition, effects in order.
-    auto can = [this](int target, const char* clip, int frame) {
-        return engine::UseRule{{18}, target, [this] { return gvarr; }, [this, target, clip, frame] {
-                                   use[target] = true;
-                                   child(clip).goto_and_stop(frame);
-                                   countdown();
-                               }};
+    // hitobject's table: items, target, extra condition; items removed, flag
+    // set, clip sent to a frame, checkpoint; the rule's own steps.
+    auto countdown_step = [this] { countdown(); };
+    auto can = [this, countdown_step](int target, const char* clip) {
+        return engine::UseRule{{18}, target, [this] { return gvarr; }, {}, {&use, target}, {clip, 2}, false, countdown_step};
     };
     auto pot = [this](int target) {
-        return engine::UseRule{{11}, target, {}, [this, target] { fill_pot(target - 20); }};
+        return engine::UseRule{.items = {11}, .target = target, .effects = [this, target] { fill_pot(target - 20); }};
     };
     use_rules = {
-        {{10}, 1, {}, [this] {
+        {.items = {10}, .target = 1, .effects = [this] {
              item(10).visible = false;  // back at the end of the cake's animation
              use[1] = true;
              child("cake").goto_and_stop(2);
              if (use[1] && use[4]) remove_item(10);
          }},
-        {{10}, 4, {}, [this] {
+        {.items = {10}, .target = 4, .effects = [this] {
              item(10).visible = false;
              use[4] = true;
              pum().goto_and_stop(3);
              interstitial();
              if (use[1] && use[4]) remove_item(10);
          }},
-        {{12}, 2, {}, [this] {
-             remove_item(12);
-             use[2] = true;
-             child("drumps").goto_and_stop(2);
-             interstitial();
-         }},
-        {{13}, 3, {}, [this] {
-             remove_item(13);
-             use[3] = true;
-             child("lock").goto_and_stop(2);
-         }},
-        {{9}, 5, {}, [this] {
-             remove_item(9);
-             use[5] = true;
-             pum().goto_and_stop(10);
-         }},
-        {{19}, 6, {}, [this] {
+        {{12}, 2, {}, {12}, {&use, 2}, {"drumps", 2}, true},
+        {{13}, 3, {}, {13}, {&use, 3}, {"lock", 2}},
+        {{9}, 5, {}, {9}, {&use, 5}, {"panel1_mc.pum", 10}},
+        {.items = {19}, .target = 6, .effects = [this] {
              item(19).visible = false;
              use[6] = true;
              pum().goto_and_stop(11);
              interstitial();
              if (use[6] && use[8]) remove_item(19);
          }},
-        {{8}, 7, {}, [this] {
-             panel(4).child("hitstobj7").visible = false;
-             remove_item(8);
-             use[7] = true;
-             battle().goto_and_stop(2);
-             interstitial();
-         }},
-        {{19}, 8, {}, [this] {
+        {{8}, 7, {}, {8}, {&use, 7}, {"panel4_mc.battle", 2}, true,
+         [this] { panel(4).child("hitstobj7").visible = false; }},
+        {.items = {19}, .target = 8, .effects = [this] {
              item(19).visible = false;  // back at the end of the lid's animation
              use[8] = true;
              battle().goto_and_stop(6);
              if (use[6] && use[8]) remove_item(19);
          }},
-        {{14}, 9, {}, [this] {
-             use[9] = true;
-             child("can4").goto_and_stop(2);
-             remove_item(14);
-         }},
-        {{5, 6, 7}, 11, {}, [this] {
+        {{14}, 9, {}, {14}, {&use, 9}, {"can4", 2}},
+        {.items = {5, 6, 7}, .target = 11, .effects = [this] {
              const int used = selected_id();
              ++sp1;
              use[11] = true;
@@ -118,43 +94,40 @@ void level1::fill_items() {
              }
              remove_item(used);
          }},
-        can(15, "can1", 2),
-        can(16, "can2", 2),
-        can(17, "can3", 2),
-        {{18}, 18, [this] { return th[19] && gvarr; }, [this] {
-             use[18] = true;
-             child("can4").goto_and_stop(5);
-             countdown();
-         }},
-        can(19, "can5", 2),
-        can(20, "can6", 2),
+        can(15, "can1"),
+        can(16, "can2"),
+        can(17, "can3"),
+        {{18}, 18, [this] { return th[19] && gvarr; }, {}, {&use, 18}, {"can4", 5}, false, countdown_step},
+        can(19, "can5"),
+        can(20, "can6"),
         pot(21),
         pot(22),
         pot(23),
     };
 
-    // addstoragefunction's rules, after the pick-up's flag and before the addition.
+    // addstoragefunction's rules, after the pick-up's flag and before the
+    // addition: condition, guard, items removed, hook, clip sent to a frame.
     pickup_rules = {
-        {[this] { return th[11]; }, [this]() -> bool& { return t[11]; }, {}, [this] { child("flower").goto_and_stop(2); }},
-        {[this] { return th[14]; }, [this]() -> bool& { return fr[1]; }, {2}, {}},
-        {[this] { return th[16]; }, [this]() -> bool& { return fr[2]; }, {3}, {}},
-        {[this] { return th[17]; }, [this]() -> bool& { return fr[3]; }, {4}, {}},
+        {[this] { return th[11]; }, {&t, 11}, {}, 0, {"flower", 2}},
+        {[this] { return th[14]; }, {&fr, 1}, {2}},
+        {[this] { return th[16]; }, {&fr, 2}, {3}},
+        {[this] { return th[17]; }, {&fr, 3}, {4}},
     };
 
     // addfun1's rule: the cup game's prize cup shows its piece taken.
     piece_rules = {
-        {[this] { return g[22]; }, [this]() -> bool& { return t[12]; }, {}, [this] {
+        {[this] { return g[22]; }, {&t, 12}, {}, 0, {}, [this] {
              if (toyc >= 1 && toyc <= 3) descendant("cup2.toypuz.m" + str(toyc)).goto_and_stop(4);
          }},
     };
 
-    back_grant = engine::BackGrant{[this] { return use[9]; }, [this]() -> bool& { return th[19]; }, 19};
+    back_grant = engine::BackGrant{[this] { return use[9]; }, {&th, 19}, 19};
 
     // freefun1 (sol2), freefun2 (sol3), freefun3 (sol7): the items the puzzle used.
     removal_rules = {
-        {[this] { return open[2]; }, [this]() -> bool& { return fr[4]; }, {20}, {}, 1},
-        {[this] { return open[3]; }, [this]() -> bool& { return fr[5]; }, {15, 16, 17}, {}, 2},
-        {[this] { return open[35]; }, [this]() -> bool& { return fr[6]; }, {1}, {}, 3},
+        {[this] { return open[2]; }, {&fr, 4}, {20}, 1},
+        {[this] { return open[3]; }, {&fr, 5}, {15, 16, 17}, 2},
+        {[this] { return open[35]; }, {&fr, 6}, {1}, 3},
     };
 }
 

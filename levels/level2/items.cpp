@@ -55,101 +55,59 @@ void level2::fill_items() {
         {2, {}, [this] { return !(g[7] && g[8]); }},
     };
 
-    // Sends a scene clip to a frame when the scene shows it; elsewhere its
-    // look rule gives it that frame at the next entry.
-    auto to_frame = [this](const char* clip, int frame) {
-        if (rt::Clip* c = find_child(clip)) c->goto_and_stop(frame);
-    };
-
-    // item(s), target, extra condition, effects in order
+    // hitobject's table: items, target, extra condition; items removed, flag
+    // set, clip sent to a frame (when the scene shows it), checkpoint; the
+    // rule's own steps.
     use_rules = {
-        {{10}, 1, {}, [this, to_frame] {  // the hammer on the snowman
+        {.items = {10}, .target = 1, .effects = [this] {  // the hammer on the snowman
              use[1] = true;
-             to_frame("man", 2);
+             show({"man", 2});
              item(10).visible = false;
              if (use[11]) remove_item(10);
          }},
-        {{10}, 11, {}, [this, to_frame] {  // the hammer on the bed
+        {.items = {10}, .target = 11, .effects = [this] {  // the hammer on the bed
              item(10).visible = false;
              use[11] = true;
-             to_frame("bed", 2);
+             show({"bed", 2});
              if (use[1]) remove_item(10);
          }},
-        {{15}, 2, {}, [this, to_frame] {  // the broom on the snow pile
-             remove_item(15);
-             use[2] = true;
-             to_frame("dust", 2);
-         }},
-        {{16}, 3, {}, [this, to_frame] {  // the small key on the bin
-             remove_item(16);
-             use[3] = true;
-             to_frame("dusbin", 2);
-             interstitial();
-         }},
-        {{11}, 4, {}, [this, to_frame] {  // the gear in the cuckoo clock
-             remove_item(11);
-             use[4] = true;
-             to_frame("place", 2);
-         }},
-        {{9}, 5, {}, [this, to_frame] {  // the tile board in its socket
-             remove_item(9);
-             use[5] = true;
-             to_frame("puzz", 2);
-             interstitial();
-         }},
-        {{7}, 6, [this] { return gvarr; }, [this, to_frame] {  // the first candle in the advent box
+        {{15}, 2, {}, {15}, {&use, 2}, {"dust", 2}},          // the broom on the snow pile
+        {{16}, 3, {}, {16}, {&use, 3}, {"dusbin", 2}, true},  // the small key on the bin
+        {{11}, 4, {}, {11}, {&use, 4}, {"place", 2}},         // the gear in the cuckoo clock
+        {{9}, 5, {}, {9}, {&use, 5}, {"puzz", 2}, true},      // the tile board in its socket
+        {{7}, 6, [this] { return gvarr; }, {}, {&use, 6}, {"wood", 3}, false, [this] {  // the first candle in the advent box
              --gcout;
              item(7).child("txt1").set_text(std::to_string(gcout));
-             use[6] = true;
-             to_frame("wood", 3);
          }},
-        {{8}, 7, {}, [this, to_frame] {  // the matches light it
-             use[7] = true;
-             to_frame("wood", 4);
-         }},
-        {{7}, 8, {}, [this, to_frame] {  // the second candle
-             remove_item(7);
-             use[8] = true;
-             to_frame("wood", 7);
-         }},
-        {{8}, 9, {}, [this, to_frame] {  // the matches light it
-             remove_item(8);
-             use[9] = true;
-             to_frame("wood", 8);
-             interstitial();
-         }},
-        {{12}, 10, {}, [this, to_frame] {  // the bulb in the lamp
-             remove_item(12);
-             use[10] = true;
-             to_frame("numm", 2);
-         }},
-        {{17}, 13, [this] { return use[11]; }, [this, to_frame] {  // the door key, once the bed is moved
-             remove_item(17);
-             use[13] = true;
+        {{8}, 7, {}, {}, {&use, 7}, {"wood", 4}},             // the matches light it
+        {{7}, 8, {}, {7}, {&use, 8}, {"wood", 7}},            // the second candle
+        {{8}, 9, {}, {8}, {&use, 9}, {"wood", 8}, true},      // the matches light it
+        {{12}, 10, {}, {12}, {&use, 10}, {"numm", 2}},        // the bulb in the lamp
+        {{17}, 13, [this] { return use[11]; }, {17}, {&use, 13}, {"fdoor", 2}, false, [this] {  // the door key, once the bed is moved
              child("back_btn").visible = false;
-             to_frame("fdoor", 2);
          }},
     };
 
-    // After the pressed pick-up is hidden and its flag set; each runs once.
+    // After the pressed pick-up is hidden and its flag set; each runs once:
+    // condition, guard, items removed, hook, clip sent to a frame.
     pickup_rules = {
-        {[this] { return th[3]; }, [this]() -> bool& { return l[1]; }, {}, [to_frame] { to_frame("can", 2); }},
-        {[this] { return th[13]; }, [this]() -> bool& { return l[2]; }, {}, [this] { item(13).goto_and_stop(2); }},
-        {[this] { return th[14]; }, [this]() -> bool& { return l[3]; }, {}, [this] { item(14).goto_and_stop(2); }},
-        {[this] { return th[15]; }, [this]() -> bool& { return l[4]; }, {}, [to_frame] { to_frame("man", 7); }},
-        {[this] { return th[9]; }, [this]() -> bool& { return l[5]; }, {}, [to_frame] { to_frame("box", 3); }},
+        {[this] { return th[3]; }, {&l, 1}, {}, 0, {"can", 2}},
+        {[this] { return th[13]; }, {&l, 2}, {}, 0, {"storagedevice.stobj13", 2}},
+        {[this] { return th[14]; }, {&l, 3}, {}, 0, {"storagedevice.stobj14", 2}},
+        {[this] { return th[15]; }, {&l, 4}, {}, 0, {"man", 7}},
+        {[this] { return th[9]; }, {&l, 5}, {}, 0, {"box", 3}},
     };
 
     // Both candles taken: the box they came in is used up.
     piece_rules = {
-        {[this] { return g[7] && g[8]; }, [this]() -> bool& { return fr[1]; }, {2}, {}},
+        {[this] { return g[7] && g[8]; }, {&fr, 1}, {2}},
     };
 
     // freefun1 after the switch lock (the four ornaments), freefun2 after the
     // clue-board lock (the letter and the two notes).
     removal_rules = {
-        {[this] { return open[1]; }, [this]() -> bool& { return fr[4]; }, {3, 4, 5, 6}, {}, 1},
-        {[this] { return open[17]; }, [this]() -> bool& { return fr[5]; }, {1, 13, 14}, {}, 2},
+        {[this] { return open[1]; }, {&fr, 4}, {3, 4, 5, 6}, 1},
+        {[this] { return open[17]; }, {&fr, 5}, {1, 13, 14}, 2},
     };
 }
 

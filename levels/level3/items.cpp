@@ -62,7 +62,7 @@ void level3::fill_items() {
 
     // moveinventory: condition, guard, items removed (in this order).
     auto rule = [this](std::function<bool()> condition, int guard, std::vector<int> items) {
-        return engine::GuardedRule{std::move(condition), [this, guard]() -> bool& { return d[guard]; }, std::move(items), {}, 0};
+        return engine::GuardedRule{std::move(condition), {&d, guard}, std::move(items)};
     };
     removal_rules = {
         rule([this] { return d[19]; }, 16, {1}),               // the mixing bowl offered drum 3: the recipe book

@@ -89,19 +89,17 @@ void level4::fill_panels() {
 void level4::fill_pickup_rules() {
     pickup_rules.clear();
     for (const PickupRow& row : pickup_rows)
-        pickup_rules.push_back({[this, &row] { return th[row.taken]; }, [this, &row]() -> bool& { return fr[row.guard]; },
-                                {row.removes}, {}, 0});
+        pickup_rules.push_back({[this, &row] { return th[row.taken]; }, {&fr, row.guard}, {row.removes}});
 
     // Item 18 comes with the first Back press after the tin was opened,
     // unless its matches were picked up first.
-    back_grant = engine::BackGrant{[this] { return use[1]; }, [this]() -> bool& { return th[18]; }, 18};
+    back_grant = engine::BackGrant{[this] { return use[1]; }, {&th, 18}, 18};
 }
 
 void level4::fill_hooks() {
     removal_rules.clear();
     for (const HookRow& row : hook_rows)
-        removal_rules.push_back({[this, &row] { return open[row.when]; }, [this, &row]() -> bool& { return fr[row.guard]; },
-                                 row.removes, {}, row.hook});
+        removal_rules.push_back({[this, &row] { return open[row.when]; }, {&fr, row.guard}, row.removes, row.hook});
 }
 
 }  // namespace level4

@@ -22,39 +22,20 @@ bool all_set(const engine::Flags& f, const int (&numbers)[N]) {
 }  // namespace
 
 void level4::fill_use_rules() {
-    // items, target, extra condition, effects in order
+    // items, target, extra condition; items removed, flag set, clip sent to
+    // a frame, checkpoint; the rule's own steps
     use_rules = {
-        {{19}, 1, {}, [this] {
-             remove_item(19);
-             use[1] = true;
-             child("can").goto_and_stop(2);
-             interstitial();
-         }},
-        {{13}, 2, {}, [this] {
-             remove_item(13);
-             use[2] = true;
-             child("bag").goto_and_stop(2);
-         }},
-        {{15}, 3, {}, [this] {
-             remove_item(15);
-             use[3] = true;
-             child("cu1").goto_and_stop(2);
-             interstitial();
-         }},
-        {{14}, 4, {}, [this] {
-             remove_item(14);
-             use[4] = true;
-             child("bag2").goto_and_stop(2);
-         }},
-        {{16}, 5, {}, [this] {
-             remove_item(16);
+        {{19}, 1, {}, {19}, {&use, 1}, {"can", 2}, true},
+        {{13}, 2, {}, {13}, {&use, 2}, {"bag", 2}},
+        {{15}, 3, {}, {15}, {&use, 3}, {"cu1", 2}, true},
+        {{14}, 4, {}, {14}, {&use, 4}, {"bag2", 2}},
+        {{16}, 5, {}, {16}, {}, {"fdoor", 2}, false, [this] {
              child("back_btn").visible = false;  // the handle is the only way on
-             child("fdoor").goto_and_stop(2);
          }},
     };
     for (int pair = 1; pair <= 5; ++pair) {
         const int target = glass_uses[pair - 1];
-        use_rules.push_back({{21}, target, {}, [this, target, pair] {
+        use_rules.push_back({.items = {21}, .target = target, .effects = [this, target, pair] {
                                  item(21).visible = false;  // keeps its slot; the glass shows it again
                                  use[target] = true;
                                  child("glass" + str(pair)).goto_and_stop(2);
@@ -63,9 +44,8 @@ void level4::fill_use_rules() {
     }
     for (int pair = 1; pair <= 5; ++pair) {
         const int target = stand_first_uses[pair - 1];
-        use_rules.push_back({{20}, target, [this] { return gvarr; }, [this, target, pair] {
-                                 use[target] = true;
-                                 child("stand" + str(pair)).goto_and_stop(2);
+        use_rules.push_back({{20}, target, [this] { return gvarr; }, {}, {&use, target}, {"stand" + str(pair), 2}, false,
+                             [this] {
                                  --gcout;
                                  item(20).child("txt1").set_text(std::to_string(gcout));
                                  if (gcout == 0) remove_item(20);
@@ -73,7 +53,7 @@ void level4::fill_use_rules() {
     }
     for (int pair = 1; pair <= 5; ++pair) {
         const int target = stand_second_uses[pair - 1];
-        use_rules.push_back({{18}, target, {}, [this, target, pair] {
+        use_rules.push_back({.items = {18}, .target = target, .effects = [this, target, pair] {
                                  item(18).visible = false;  // keeps its slot; the stand shows it again
                                  use[target] = true;
                                  child("stand" + str(pair)).goto_and_stop(3);

@@ -100,7 +100,7 @@ RuleTableRoom::RuleTableRoom(const engine::Settings& settings, int counted, int 
          }},
         {5, "zoom4", "zoom2", {}},
     };
-    back_grant = engine::BackGrant{[this] { return use[2]; }, [this, grant]() -> bool& { return th[grant]; }, grant};
+    back_grant = engine::BackGrant{[this] { return use[2]; }, {&th, grant}, grant};
     panels = {
         {1, [this] { arm_target(panel(1).child("hitstobj3")); },
          [this] {
@@ -119,26 +119,25 @@ RuleTableRoom::RuleTableRoom(const engine::Settings& settings, int counted, int 
          }},
     };
     use_rules = {
-        {{5}, 1, {}, [this] { use[1] = true; remove_item(5); }},
-        {{6}, 2, {}, [this] { use[2] = true; }},
-        {{10}, 3, {}, [this] { use[3] = true; remove_item(10); }},
-        {{counted}, 1, [this] { return gvarr; },
+        {{5}, 1, {}, {5}, {&use, 1}},
+        {{6}, 2, {}, {}, {&use, 2}},
+        {{10}, 3, {}, {10}, {&use, 3}},
+        {{counted}, 1, [this] { return gvarr; }, {}, {&use, 4}, {}, false,
          [this, counted] {
-             use[4] = true;
              --gcout;
              item(counted).child("txt1").set_text(std::to_string(gcout));
              if (gcout == 0) remove_item(counted);
          }},
     };
     pickup_rules = {
-        {[this] { return th[14]; }, [this]() -> bool& { return fr[1]; }, {2}, {}},
-        {[this] { return th[3]; }, [this]() -> bool& { return fr[2]; }, {}, [this] { open[5] = true; }},
+        {[this] { return th[14]; }, {&fr, 1}, {2}},
+        {[this] { return th[3]; }, {&fr, 2}, {}, 0, {}, [this] { open[5] = true; }},
     };
     piece_rules = {
-        {[this] { return g[32]; }, [this]() -> bool& { return t[1]; }, {}, [this] { open[6] = true; }},
+        {[this] { return g[32]; }, {&t, 1}, {}, 0, {}, [this] { open[6] = true; }},
     };
     removal_rules = {
-        {[this] { return open[1]; }, [this]() -> bool& { return fr[3]; }, {3}, {}, 2},
+        {[this] { return open[1]; }, {&fr, 3}, {3}, 2},
     };
 }
 
@@ -203,8 +202,8 @@ Level3Room::Level3Room() : engine::Level(level3_settings()) {
     };
     panels = {{1, [this] { a[31] = true; }, {}}};
     removal_rules = {
-        {[this] { return b[1]; }, [this]() -> bool& { return d[2]; }, {3}, {}, 0},
-        {[this] { return b[8] && b[9]; }, [this]() -> bool& { return d[9]; }, {9}, {}, 0},
+        {[this] { return b[1]; }, {&d, 2}, {3}},
+        {[this] { return b[8] && b[9]; }, {&d, 9}, {9}},
     };
 }
 

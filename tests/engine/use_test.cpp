@@ -2,6 +2,8 @@
 // keyed handlers of level 3.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/engine/play.h"
 
 namespace {
@@ -66,6 +68,35 @@ TEST(Use, TheCountedItemNeedsItsFullCount) {
     EXPECT_TRUE(room.use[4]);
     EXPECT_EQ(held_items(room), std::vector<int>{});
     EXPECT_FALSE(room.item(18).visible);
+}
+
+// A rule written as a row: the item removed, the flag set, the clip sent to
+// its frame (whose script runs then), the checkpoint, and last the rule's own
+// steps; a clip the scene does not show is left to its look rule.
+TEST(Use, TheStepsOfARowRunInTheirOrder) {
+    Harness h("fixwatch");
+    auto& room = h.level_as<RuleTableRoom>();
+    play::pick_up(h, 7);
+    play::go(h, "zoom2");
+    auto probe = std::make_shared<rt::Clip>();
+    probe->attach_symbol(h.runtime().library().find("fixdoor"), "probe");
+    probe->set_name("probe");
+    room.add_child(probe);
+    std::vector<std::string> seen;
+    auto state = [&] {
+        const auto checkpoints = std::count(h.shell().calls.begin(), h.shell().calls.end(), "interAdFun");
+        return std::string(room.item(7).visible ? "held" : "removed") + (room.use[9] ? ", set, " : ", unset, ") +
+               std::to_string(checkpoints) + " checkpoints";
+    };
+    probe->add_frame_script(2, [&] { seen.push_back("frame 2: " + state()); });
+    room.use_rules.push_back({{7}, 1, {}, {7}, {&room.use, 9}, {"probe", 2}, true, [&] { seen.push_back("own: " + state()); }});
+    room.use_rules.push_back({{7}, 1, {}, {}, {}, {"fd", 2}});  // fd stands only in "zoom3"
+    play::press_item(h, 7);
+    ASSERT_TRUE(h.tap(room.child("hitstobj1")));
+    EXPECT_EQ(seen, (std::vector<std::string>{"frame 2: removed, set, 0 checkpoints", "own: removed, set, 1 checkpoints"}));
+    EXPECT_EQ(probe->current_frame(), 2);
+    EXPECT_EQ(held_items(room), std::vector<int>{});
+    EXPECT_EQ(room.scene(), "zoom2");
 }
 
 TEST(Use, PuzzleHookRemovesItsItemsOnceWhenItsFlagIsSet) {
