@@ -141,15 +141,22 @@ struct UseRule {
     std::function<void()> effects{};    // may be empty
 };
 
-// One rule of a level-3 use handler: keyed by the selected item, the scene
+// One rule of a named use handler: keyed by the selected item, the scene
 // shown and the rule's own done flag; k is the number cut from the target's
-// name (0 when the handler cuts nothing).
+// name (0 when the handler cuts nothing). Once the done flag is set its
+// steps run in this order: the clip sent to its frame, the child of the
+// level hidden, the removal rules (moveinventory), the checkpoint, and last
+// the rule's own steps.
 struct KeyedUseRule {
     int item = 0;
-    std::string scene;
-    std::function<bool&(int k)> done;       // set by the engine before the effects
-    std::function<bool(int k)> condition;   // may be empty: none
-    std::function<void(int k, rt::Clip& target)> effects;
+    std::string scene{};
+    std::function<bool&(int k)> done{};
+    std::function<bool(int k)> condition{};  // may be empty: none
+    ClipFrame shows{};
+    std::string hides{};
+    bool runs_removal_rules = false;
+    bool checkpoint = false;
+    std::function<void(int k, rt::Clip& target)> effects{};  // may be empty
 };
 
 struct UseHandler {

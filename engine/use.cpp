@@ -129,7 +129,11 @@ void Level::run_use_handler(const UseHandler& handler, rt::Event& e) {
         if (rule.item != id || rule.scene != shown || rule.done(k)) continue;
         if (rule.condition && !rule.condition(k)) continue;
         rule.done(k) = true;
-        rule.effects(k, target);
+        show(rule.shows);
+        if (!rule.hides.empty()) child(rule.hides).visible = false;
+        if (rule.runs_removal_rules) moveinventory();
+        if (rule.checkpoint) interstitial();
+        if (rule.effects) rule.effects(k, target);
         return;
     }
 }

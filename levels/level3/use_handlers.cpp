@@ -25,7 +25,7 @@ void level3::fill_use_handlers() {
 
     std::vector<Rule> feathers;
     for (int i = 1; i <= 3; ++i)
-        feathers.push_back({14 + i, "z25", flag(b, 16 + i), {}, [this, i](int, rt::Clip&) {
+        feathers.push_back({.item = 14 + i, .scene = "z25", .done = flag(b, 16 + i), .effects = [this, i](int, rt::Clip&) {
                                 child("h" + str(i)).alpha = 1;  // the hotspot pressed does not matter
                                 funn();
                                 moveinventory();
@@ -33,7 +33,7 @@ void level3::fill_use_handlers() {
 
     std::vector<Rule> bottles;
     for (int j = 1; j <= 6; ++j)
-        bottles.push_back({seed_of_order[j], "z15", flag(b, j), {}, [this, j](int k, rt::Clip& hotspot) {
+        bottles.push_back({.item = seed_of_order[j], .scene = "z15", .done = flag(b, j), .effects = [this, j](int k, rt::Clip& hotspot) {
                                v[(k - 1) * 6 + j] = true;
                                child(bottle_name(k)).goto_and_stop(j + 1);
                                hotspot.visible = false;
@@ -44,31 +44,19 @@ void level3::fill_use_handlers() {
     auto valid = [](int first, int last) { return [first, last](int k) { return k >= first && k <= last; }; };
 
     use_handlers = {
+        // item, scene, done flag, condition; clip sent to a frame, child
+        // hidden, removal rules, checkpoint
         {"hitobject", 0, {
-             {13, "z2", flag(b, 7), {}, [this](int, rt::Clip&) {
-                  child("bow_mc").goto_and_stop(2);
-                  child("bowl_hit").visible = false;
-                  moveinventory();
-                  interstitial();
-              }},
-             {14, "z31", flag(b, 20), {}, [this](int, rt::Clip&) {
-                  child("finaldoor").goto_and_stop(2);
-                  child("final_key").visible = false;
-                  moveinventory();
-              }},
-             {20, "z28", flag(b, 21), {}, [this](int, rt::Clip&) {
-                  child("keydoor").goto_and_stop(2);
-                  child("key_hit").visible = false;
-                  moveinventory();
-                  interstitial();
-              }},
+             {13, "z2", flag(b, 7), {}, {"bow_mc", 2}, "bowl_hit", true, true},        // the corn in the bowl
+             {14, "z31", flag(b, 20), {}, {"finaldoor", 2}, "final_key", true, false},  // the golden key
+             {20, "z28", flag(b, 21), {}, {"keydoor", 2}, "key_hit", true, true},       // the brass key
          }},
         {"hitobject1", 0, feathers},
         {"bothitobject", 6, bottles},
         {"dollfn", 4, {
-             {9, "z16", [this](int k) -> bool& { return b[7 + k]; },
-              [this, in_range = valid(1, 3)](int k) { return in_range(k) && drcout1 == 3; },
-              [this](int k, rt::Clip& hotspot) {
+             {.item = 9, .scene = "z16", .done = [this](int k) -> bool& { return b[7 + k]; },
+              .condition = [this, in_range = valid(1, 3)](int k) { return in_range(k) && drcout1 == 3; },
+              .effects = [this](int k, rt::Clip& hotspot) {
                   deselect();
                   child("doll" + str(k) + "_mc").goto_and_stop(2);
                   hotspot.visible = false;
@@ -78,8 +66,8 @@ void level3::fill_use_handlers() {
               }},
          }},
         {"candlefun", 4, {
-             {18, "z20", [this](int k) -> bool& { return b[10 + k]; }, valid(1, 6),
-              [this](int k, rt::Clip& hotspot) {
+             {.item = 18, .scene = "z20", .done = [this](int k) -> bool& { return b[10 + k]; }, .condition = valid(1, 6),
+              .effects = [this](int k, rt::Clip& hotspot) {
                   deselect();
                   child("candle" + str(k)).goto_and_stop(2);  // starts its lighting
                   hotspot.visible = false;

@@ -184,15 +184,16 @@ Level3Room::Level3Room() : engine::Level(level3_settings()) {
     };
     use_handlers = {
         {"hitobject", 0,
-         {{3, "z2", [this](int) -> bool& { return b[1]; }, {},
-           [this](int, rt::Clip& target) {
+         {{.item = 3, .scene = "z2", .done = [this](int) -> bool& { return b[1]; },
+           .effects = [this](int, rt::Clip& target) {
                target.visible = false;
                moveinventory();
                interstitial();
            }}}},
         {"dollfn", 4,
-         {{9, "z2", [this](int k) -> bool& { return b[7 + k]; }, [this](int) { return drcout1 == 3; },
-           [this](int, rt::Clip& target) {
+         {{.item = 9, .scene = "z2", .done = [this](int k) -> bool& { return b[7 + k]; },
+           .condition = [this](int) { return drcout1 == 3; },
+           .effects = [this](int, rt::Clip& target) {
                deselect();
                target.visible = false;
                --drcout;
