@@ -61,7 +61,7 @@ void Level::hub_wiring() {
     child("prev_inv").add_listener(rt::events::mouse_down, this, "moveprev_inv", [this](rt::Event& e) { moveprev_inv(e); });
     for (int n = 1; n <= settings_.hub_links; ++n) {
         Clip& link = child("hit" + std::to_string(n));
-        if (settings_.zoom_buttons) {  // levels 1, 2 and 4
+        if (settings_.zoom_buttons) {
             link.mouse_enabled = true;
             link.mouse_children = true;
         }

@@ -32,13 +32,14 @@
 //        back_grant      condition and guard of the grant at the head of backfun;
 //        panels          per panel: opening extras and the close rule, which
 //                        returns whether the panel's item is shown again;
-//        use_rules       hitobject's table (levels 1, 2, 4);
-//        use_handlers    level 3's named handlers and their keyed rules;
+//        use_rules       hitobject's table (UseStyle::rule_table);
+//        use_handlers    the named handlers and their keyed rules
+//                        (UseStyle::named_handlers);
 //        pickup_rules    addstoragefunction's guarded rules;
 //        piece_rules     addfun1's guarded rules;
-//        removal_rules   freefun1..3 (rule.hook = 1..3) or level 3's
+//        removal_rules   freefun1..3 (rule.hook = 1..3) or the
 //                        moveinventory table (rule.hook = 0);
-//        on_start        extra steps of every start-routine run (level 4's tilt);
+//        on_start        extra steps of every start-routine run (a tilt listener);
 //   4. registers its scene clip classes (most as engine::SceneRow tables,
 //      scene_clip.h) and its mini-puzzles from its own table of puzzle rows
 //      (mini_puzzle.h: register_puzzle with the row and the goal, or a
@@ -176,7 +177,7 @@ inline constexpr int hidden = 0;  // a LookRow frame that hides the clip
 
 struct Slot {
     int free = 0;       // 0 empty, 1 taken
-    int objectId = 0;   // item number, 0 when empty (level 3 calls it objId)
+    int objectId = 0;   // item number, 0 when empty (Naming::slot_object_id)
 };
 
 struct ItemRecord {
@@ -197,7 +198,7 @@ public:
     void constructed() override;
 
     // --- engine state ---------------------------------------------------
-    bool gamestart = false;             // level 3: gameStart
+    bool gamestart = false;             // Naming::gamestart
     rt::Clip* dummy = nullptr;          // the selected item
     int num = 0;                        // item last pressed
     bool panelvar1 = false;             // an examine panel is open
@@ -210,11 +211,11 @@ public:
     bool h1 = false;                                      // sixth-slot
     std::vector<std::string> backarray;
     std::vector<std::string> bg1array;
-    int gcout = 0;                      // pieces held (level 3: drcout)
+    int gcout = 0;                      // pieces held
     bool gvarr = false;                 // full count reached once
-    int drcout1 = 0;                    // pieces ever taken (level 3)
-    Flags th;                           // pick-up flags (level 3: temp)
-    Flags g;                            // piece flags (level 3: bt, offset 4)
+    int drcout1 = 0;                    // pieces ever taken
+    Flags th;                           // pick-up flags (Naming::pickup_flags)
+    Flags g;                            // piece flags (Naming::piece_flags, piece_flag_offset)
     std::array<Slot, 31> slots{};       // index 1..30
     std::array<ItemRecord, 41> items{}; // index = item number
 
@@ -241,7 +242,7 @@ public:
     std::string scene() const { return current_label(); }
 
     // --- level start and end --------------------------------------------
-    void startGame();                   // level 3: startFunc
+    void startGame();                   // Naming::start_routine
     // Steps 1 to 5 of the level-end sequence, run by `end_clip`'s frame
     // script (or the level's own frame), then the shell's closing save.
     void level_end_sequence(rt::Clip& end_clip);
@@ -261,7 +262,7 @@ public:
     void remove_item(int item);
     // addstorage with the item clip of that number.
     void add_item(int item);
-    rt::Clip& inventory() const;        // storagedevice / inventory
+    rt::Clip& inventory() const;        // Naming::inventory
     rt::Clip& item(int n) const;        // stobjN / objN
     rt::Clip& slot_marker(int slot) const;
     int item_count() const;             // items held
@@ -274,15 +275,15 @@ public:
     void checkout();
 
     // --- selection and panels ---------------------------------------------
-    void selectfun(rt::Event& e);       // level 3: selectfn
+    void selectfun(rt::Event& e);       // Naming::select_handler
     void close_panel(int panel);        // the close steps of that panel
     rt::Clip& panel(int n) const;
     rt::Clip& input_blocker() const;
 
     // --- pick-ups, pieces, use ----------------------------------------------
-    void addstoragefunction(rt::Event& e);  // level 3: addfun
-    void addfun1(rt::Event& e);             // level 3: drumfn
-    void hitobject(rt::Event& e);           // levels 1, 2, 4
+    void addstoragefunction(rt::Event& e);  // Naming::pickup_handler
+    void addfun1(rt::Event& e);             // Naming::piece_handler
+    void hitobject(rt::Event& e);           // UseStyle::rule_table
     void stobjfixed(bool fixed);
     // Ends the selection: the selected item back to alpha 1, nothing selected.
     void deselect();
@@ -312,7 +313,7 @@ public:
     // frame `hidden` hides it instead.
     void look(const std::string& path, const std::vector<LookRow>& rows);
     void hide_when(const std::string& path, bool holds);
-    // The level-3 use handler of that name on pointer-down.
+    // The named use handler of that name on pointer-down.
     void arm_use_handler(rt::Clip& target, const std::string& handler);
     // The zoom button of that name (a child of this level): button look,
     // click handler zsssfunN.

@@ -25,7 +25,7 @@ struct PartGroup {
 // What sets one puzzle class apart from the common pattern.
 enum class PuzzleKind {
     stepping,    // press steps a part, goal test, success after a delay
-    no_goal,     // each part acts on its own (sol4's cups, puzzle3)
+    no_goal,     // each part acts on its own
     sorting,     // selection look, success at once, no scene change
     swap,        // two presses exchange two tiles' frames
 };
@@ -62,7 +62,7 @@ struct PuzzleGoal {
     std::function<bool(Level&)> condition;   // may be empty: none
     std::function<void(Level&)> set_flag;    // the success flag
     std::string scene;                       // empty: no scene change
-    // soll5: targets read from the level at each test
+    // targets read from the level at each test (empty: `targets`)
     std::function<std::vector<int>(Level&)> targets_from_level;
 };
 
@@ -91,7 +91,7 @@ public:
 protected:
     // The frame a press sends a part to (default: next, wrapping to 1).
     virtual int stepped_frame(const std::string& prefix, int number, int frame, int states);
-    // After a part stepped (sol2 shows and hides parts here).
+    // After a part stepped (a puzzle may show and hide parts here).
     virtual void after_step(const std::string& prefix, int number, int from, int to);
     virtual bool goal_reached();
     // Disarms every part, requests the checkpoint, schedules the success steps.

@@ -75,7 +75,8 @@ void level2::fill_items() {
         {{16}, 3, {}, {16}, {&use, 3}, {"dusbin", 2}, true},  // the small key on the bin
         {{11}, 4, {}, {11}, {&use, 4}, {"place", 2}},         // the gear in the cuckoo clock
         {{9}, 5, {}, {9}, {&use, 5}, {"puzz", 2}, true},      // the tile board in its socket
-        {{7}, 6, [this] { return gvarr; }, {}, {&use, 6}, {"wood", 3}, false, [this] {  // the first candle in the advent box
+        // the first candle in the advent box
+        {{7}, 6, [this] { return gvarr; }, {}, {&use, 6}, {"wood", 3}, false, [this] {
              --gcout;
              item(7).child("txt1").set_text(std::to_string(gcout));
          }},
@@ -83,9 +84,9 @@ void level2::fill_items() {
         {{7}, 8, {}, {7}, {&use, 8}, {"wood", 7}},            // the second candle
         {{8}, 9, {}, {8}, {&use, 9}, {"wood", 8}, true},      // the matches light it
         {{12}, 10, {}, {12}, {&use, 10}, {"numm", 2}},        // the bulb in the lamp
-        {{17}, 13, [this] { return use[11]; }, {17}, {&use, 13}, {"fdoor", 2}, false, [this] {  // the door key, once the bed is moved
-             child("back_btn").visible = false;
-         }},
+        // the door key, once the bed is moved
+        {{17}, 13, [this] { return use[11]; }, {17}, {&use, 13}, {"fdoor", 2}, false,
+         [this] { child("back_btn").visible = false; }},
     };
 
     // After the pressed pick-up is hidden and its flag set; each runs once:

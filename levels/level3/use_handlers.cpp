@@ -25,7 +25,8 @@ void level3::fill_use_handlers() {
 
     std::vector<Rule> feathers;
     for (int i = 1; i <= 3; ++i)
-        feathers.push_back({.item = 14 + i, .scene = "z25", .done = flag(b, 16 + i), .effects = [this, i](int, rt::Clip&) {
+        feathers.push_back({.item = 14 + i, .scene = "z25", .done = flag(b, 16 + i),
+                            .effects = [this, i](int, rt::Clip&) {
                                 child("h" + str(i)).alpha = 1;  // the hotspot pressed does not matter
                                 funn();
                                 moveinventory();
@@ -33,7 +34,8 @@ void level3::fill_use_handlers() {
 
     std::vector<Rule> bottles;
     for (int j = 1; j <= 6; ++j)
-        bottles.push_back({.item = seed_of_order[j], .scene = "z15", .done = flag(b, j), .effects = [this, j](int k, rt::Clip& hotspot) {
+        bottles.push_back({.item = seed_of_order[j], .scene = "z15", .done = flag(b, j),
+                           .effects = [this, j](int k, rt::Clip& hotspot) {
                                v[(k - 1) * 6 + j] = true;
                                child(bottle_name(k)).goto_and_stop(j + 1);
                                hotspot.visible = false;

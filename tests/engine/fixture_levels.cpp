@@ -212,8 +212,10 @@ Level3Room::Level3Room() : engine::Level(level3_settings()) {
 
 void register_fixture_classes(rt::ClassRegistry& classes) {
     classes.add("EngineHost", [] { return std::make_shared<TestShell>(); });
-    classes.add("fixwatch", [] { return std::make_shared<RuleTableRoom>(rule_table_settings(level1::engine_settings()), 18, 19); });
-    classes.add("fixsixth", [] { return std::make_shared<RuleTableRoom>(rule_table_settings(level4::engine_settings()), 20, 18); });
+    classes.add("fixwatch",
+                [] { return std::make_shared<RuleTableRoom>(rule_table_settings(level1::engine_settings()), 18, 19); });
+    classes.add("fixsixth",
+                [] { return std::make_shared<RuleTableRoom>(rule_table_settings(level4::engine_settings()), 20, 18); });
     classes.add("fixlev3", [] { return std::make_shared<Level3Room>(); });
     classes.add("fixdoor", [] { return std::make_shared<engine::EndClip>(2); });
 

@@ -89,7 +89,8 @@ TEST(Use, TheStepsOfARowRunInTheirOrder) {
                std::to_string(checkpoints) + " checkpoints";
     };
     probe->add_frame_script(2, [&] { seen.push_back("frame 2: " + state()); });
-    room.use_rules.push_back({{7}, 1, {}, {7}, {&room.use, 9}, {"probe", 2}, true, [&] { seen.push_back("own: " + state()); }});
+    room.use_rules.push_back(
+        {{7}, 1, {}, {7}, {&room.use, 9}, {"probe", 2}, true, [&] { seen.push_back("own: " + state()); }});
     room.use_rules.push_back({{7}, 1, {}, {}, {}, {"fd", 2}});  // fd stands only in "zoom3"
     play::press_item(h, 7);
     ASSERT_TRUE(h.tap(room.child("hitstobj1")));
