@@ -127,6 +127,23 @@ struct PanelRules {
     std::function<bool()> close_rule;
 };
 
+// The common close steps of an examine panel as a row (Level::panel_rules_of
+// makes its PanelRules): the flag `while_open` (if any) is set while the
+// panel is open; at the close the item's picture goes to the frame of the
+// last picture row whose flag is set, and the item comes back to the bar
+// unless `used_up_by` is set (its content was taken and it was removed).
+struct FlagFrame {
+    Flag when{};
+    int frame = 0;
+};
+struct PanelRow {
+    int panel = 0;
+    int item = 0;
+    std::vector<FlagFrame> picture{};
+    Flag used_up_by{};
+    Flag while_open{};
+};
+
 // One row of hitobject's table: item(s) on target N, with an extra
 // condition. Its steps run in this order: the items removed, the flag set,
 // the clip sent to its frame, the checkpoint (the shell's interstitial), and
@@ -321,6 +338,8 @@ public:
     // Button look and a handler of the level's own on pointer-down.
     void on_press(rt::Clip& target, const std::string& handler_name, std::function<void(rt::Event&)> fn);
     void show_blocker(bool shown);
+    // The panel rules of a panel row.
+    PanelRules panel_rules_of(const PanelRow& row);
     // Sends the clip to its frame when the scene shows it (ClipFrame).
     void show(const ClipFrame& shows);
     void interstitial();                // the shell's interAdFun

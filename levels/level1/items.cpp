@@ -17,28 +17,18 @@ rt::Clip& level1::pum() const { return panel(1).child("pum"); }
 rt::Clip& level1::battle() const { return panel(4).child("battle"); }
 
 void level1::fill_items() {
-    // Close rules: the item's picture shows what was done inside the panel;
-    // the result says whether the item comes back to the bar.
-    panels = {
-        {1, {}, [this] {
-             look("storagedevice.stobj1.obj1", {{open[19], 2}, {use[4], 9}, {use[5], 10}, {use[6], 13}, {open[20], 14}});
-             return true;
-         }},
-        {2, {}, [this] {
-             look("storagedevice.stobj2.obj2",
-                  {{open[13], 2}, {open[14], 3}, {open[15], 4}, {open[16], 5}, {open[17], 6}, {open[18], 7}});
-             return !th[14];
-         }},
-        {3, {}, [this] { return !th[16]; }},
-        {4, {}, [this] {
-             look("storagedevice.stobj4.obj4", {{use[7], 5}, {use[8], 11}});
-             return !th[17];
-         }},
-        {5, {}, [this] {
-             look("storagedevice.stobj20.obj20", {{open[24], 2}});
-             return true;
-         }},
+    // panel, item; the item's picture by flag (the last set wins); the
+    // pick-up whose taking uses the item up
+    const std::vector<engine::PanelRow> panel_rows = {
+        {1, 1, {{{&open, 19}, 2}, {{&use, 4}, 9}, {{&use, 5}, 10}, {{&use, 6}, 13}, {{&open, 20}, 14}}},
+        {2, 2,
+         {{{&open, 13}, 2}, {{&open, 14}, 3}, {{&open, 15}, 4}, {{&open, 16}, 5}, {{&open, 17}, 6}, {{&open, 18}, 7}},
+         {&th, 14}},
+        {3, 3, {}, {&th, 16}},
+        {4, 4, {{{&use, 7}, 5}, {{&use, 8}, 11}}, {&th, 17}},
+        {5, 20, {{{&open, 24}, 2}}},
     };
+    for (const engine::PanelRow& row : panel_rows) panels.push_back(panel_rules_of(row));
 
     // hitobject's table: items, target, extra condition; items removed, flag
     // set, clip sent to a frame, checkpoint; the rule's own steps.

@@ -48,10 +48,7 @@ void level2::show_item10_again() {
 void level2::fill_items() {
     // Panel 1 holds the letter with clue 1; panel 2 the box with the two candles.
     panels = {
-        {1, {}, [this] {
-             if (open[6]) item(1).child("obj1").goto_and_stop(2);
-             return true;
-         }},
+        panel_rules_of({1, 1, {{{&open, 6}, 2}}}),
         {2, {}, [this] { return !(g[7] && g[8]); }},
     };
 

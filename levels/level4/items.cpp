@@ -1,5 +1,5 @@
-// Level 4's items: the examine panels with their opening extras and close
-// rules, the pick-up rules, the back grant and the puzzle hooks.
+// Level 4's items: the examine panels, the pick-up rules, the back grant and
+// the puzzle hooks.
 #include <string>
 #include <vector>
 
@@ -8,37 +8,6 @@
 namespace level4 {
 
 namespace {
-
-// One step of a close rule: the item's picture goes to `frame` if open flag `open`.
-struct PictureStep {
-    int open;
-    int frame;
-};
-
-// One examine panel: the item it shows, the tilt flag its opening sets (0:
-// none), the picture steps of its close rule (a later step wins) and the
-// pick-up whose taking uses the item up (0: the item always comes back).
-struct PanelRow {
-    int panel;
-    int item;
-    int tilt_flag;
-    std::vector<PictureStep> picture;
-    int used_up_by;
-};
-
-const std::vector<PanelRow> panel_rows = {
-    {1, 1, 0, {}, 0},
-    {2, 2, 1, {{4, 5}}, 8},
-    {3, 3, 2, {{6, 5}}, 15},
-    {4, 4, 0, {{7, 2}, {8, 5}}, 1},
-    {5, 5, 3, {{9, 2}, {10, 6}}, 9},
-    {6, 6, 0, {{11, 2}, {12, 3}, {13, 4}, {14, 7}}, 19},
-    {7, 7, 0, {{15, 2}, {16, 3}, {17, 4}}, 17},
-    {8, 8, 0, {{18, 3}}, 0},
-    {9, 9, 0, {{19, 2}, {20, 3}, {21, 4}}, 0},
-    {10, 10, 0, {{22, 2}, {23, 4}}, 13},
-    {11, 17, 0, {{28, 2}}, 21},
-};
 
 // A pick-up rule: once pick-up `taken` is in, item `removes` (the container
 // that held it) is removed, guarded by fr`guard`.
@@ -69,21 +38,23 @@ const std::vector<HookRow> hook_rows = {
 }  // namespace
 
 void level4::fill_panels() {
+    // panel, item; the item's picture by flag (the last set wins); the
+    // pick-up whose taking uses the item up; the tilt flag set while open
+    const std::vector<engine::PanelRow> rows = {
+        {1, 1},
+        {2, 2, {{{&open, 4}, 5}}, {&th, 8}, {&ll, 1}},
+        {3, 3, {{{&open, 6}, 5}}, {&th, 15}, {&ll, 2}},
+        {4, 4, {{{&open, 7}, 2}, {{&open, 8}, 5}}, {&th, 1}},
+        {5, 5, {{{&open, 9}, 2}, {{&open, 10}, 6}}, {&th, 9}, {&ll, 3}},
+        {6, 6, {{{&open, 11}, 2}, {{&open, 12}, 3}, {{&open, 13}, 4}, {{&open, 14}, 7}}, {&th, 19}},
+        {7, 7, {{{&open, 15}, 2}, {{&open, 16}, 3}, {{&open, 17}, 4}}, {&th, 17}},
+        {8, 8, {{{&open, 18}, 3}}},
+        {9, 9, {{{&open, 19}, 2}, {{&open, 20}, 3}, {{&open, 21}, 4}}},
+        {10, 10, {{{&open, 22}, 2}, {{&open, 23}, 4}}, {&th, 13}},
+        {11, 17, {{{&open, 28}, 2}}, {&th, 21}},
+    };
     panels.clear();
-    for (const PanelRow& row : panel_rows) {
-        engine::PanelRules p;
-        p.panel = row.panel;
-        if (row.tilt_flag) p.opening_extras = [this, &row] { ll[row.tilt_flag] = true; };
-        p.close_rule = [this, &row] {
-            if (row.tilt_flag) ll[row.tilt_flag] = false;
-            int frame = 0;
-            for (const PictureStep& s : row.picture)
-                if (open[s.open]) frame = s.frame;
-            if (frame) item(row.item).child("obj" + std::to_string(row.item)).goto_and_stop(frame);
-            return row.used_up_by == 0 || !th[row.used_up_by];
-        };
-        panels.push_back(std::move(p));
-    }
+    for (const engine::PanelRow& row : rows) panels.push_back(panel_rules_of(row));
 }
 
 void level4::fill_pickup_rules() {

@@ -26,6 +26,30 @@ TEST(Selection, PressingAnItemSelectsItAndPressingAgainKeepsIt) {
     EXPECT_DOUBLE_EQ(room.item(6).alpha, 1);
 }
 
+// A panel written as a row: its flag is set while it is open; at the close
+// the item's picture takes the frame of the last picture row whose flag is
+// set, and the item comes back unless the row's pick-up was taken.
+TEST(Panels, ARowSetsItsFlagWhileOpenAndShowsTheItemsPictureAtTheClose) {
+    for (bool used_up : {false, true}) {
+        SCOPED_TRACE(used_up ? "used up" : "kept");
+        Harness h("fixwatch");
+        auto& room = h.level_as<RuleTableRoom>();
+        room.panels[0] = room.panel_rules_of(
+            {1, 1, {{{&room.open, 7}, 2}, {{&room.open, 8}, 3}, {{&room.open, 9}, 2}}, {&room.th, 30}, {&room.open, 10}});
+        room.open[7] = room.open[8] = true;
+        room.th[30] = used_up;
+        play::pick_up(h, 1);
+        play::press_item(h, 1);
+        EXPECT_TRUE(room.open[10]);
+        EXPECT_EQ(room.item(1).child("obj1").current_frame(), 1);
+        h.wait(500);
+        ASSERT_TRUE(h.tap(room.panel(1).child("close1_mc")));
+        EXPECT_FALSE(room.open[10]);
+        EXPECT_EQ(room.item(1).child("obj1").current_frame(), 3);
+        EXPECT_EQ(room.item(1).visible, !used_up);
+    }
+}
+
 TEST(Panels, OpeningHidesTheItemShowsBlockerAndCoverAndSelectsNothing) {
     Harness h("fixwatch");
     auto& room = h.level();
