@@ -40,19 +40,9 @@ public:
     int countb1 = 0, countb2 = 0, countb3 = 0, countb4 = 0;  // order number of items 21, 22, 23, 24
     std::vector<std::string> array1;  // marks of the order items in the order they arrived
 
-    // --- named link handlers (pointer-down) ----------------------------------
-    void dhit1fn(rt::Event& e);
-    void dhit2fn(rt::Event& e);
-    void drawhit1fn(rt::Event& e);
-    void pzdrawhit1fn(rt::Event& e);
-    void bowllfn(rt::Event& e);
-    void bowllfn1(rt::Event& e);
+    // --- the mixing bowl's stirring spots (pointer-down) ---------------------------
     void sphit1fn(rt::Event& e);
     void sphit2fn(rt::Event& e);
-    void drawhit2fn(rt::Event& e);
-    void drawhit3fn(rt::Event& e);
-    void doll_hitfn(rt::Event& e);
-    void pzdrawhit2fn(rt::Event& e);
 
     // --- completion steps of the use handlers ------------------------------------
     void funn();     // the three feathers on the turkey
@@ -71,6 +61,8 @@ private:
 
     // Gives a child of the level the hand cursor and one of the named handlers.
     void link(const std::string& name, const std::string& handler, void (level3::*fn)(rt::Event&));
+    // Arms the named link of the links table (scenes.cpp) with that handler.
+    void link(const std::string& handler);
 
     // Look rules the scene entry scripts share.
     void look_picture(int n);                 // stobjN hidden once taken

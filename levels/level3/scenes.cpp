@@ -1,6 +1,7 @@
-// Level 3's scenes: the hub link table, one entry script per frame with the
-// look rules it re-applies from the flags, the named link handlers and the
-// end scene.
+// Level 3's scenes: the hub link table, the named links, one entry script per
+// frame with the look rules it re-applies from the flags, the stirring spots
+// and the end scene.
+#include <stdexcept>
 #include <string>
 
 #include "levels/level3/level3.h"
@@ -8,8 +9,47 @@
 namespace level3 {
 
 namespace {
+
 std::string str(int n) { return std::to_string(n); }
+
+// A named link: a child of the level pressed (pointer-down, listener named
+// after the handler) hides itself when it says so, then sends a clip of the
+// level to a frame or the level to a scene.
+struct Link {
+    const char* handler;
+    const char* hotspot;
+    bool hides_itself;
+    engine::ClipFrame shows;
+    const char* scene;  // nullptr: none
+};
+
+const Link links[] = {
+    {"dhit1fn", "dhit1", false, {}, "z1"},
+    {"dhit2fn", "dhit2", false, {}, "z24"},
+    {"drawhit1fn", "drawhit1", true, {"draw1_MC", 2}, nullptr},
+    {"pzdrawhit1fn", "pzdrawhit1", true, {}, "z21"},
+    {"bowllfn", "bowll", true, {}, "z2"},   // in "z4"
+    {"bowllfn1", "bowll", true, {}, "z2"},  // in "z10"
+    {"drawhit2fn", "drawhit2", true, {}, "z32"},
+    {"drawhit3fn", "drawhit3", true, {"class_door", 2}, nullptr},
+    {"doll_hitfn", "doll_hit", true, {}, "z16"},
+    {"pzdrawhit2fn", "pzdrawhit2", true, {}, "z23"},
+};
+
 }  // namespace
+
+void level3::link(const std::string& handler) {
+    for (const Link& l : links) {
+        if (handler != l.handler) continue;
+        on_press(child(l.hotspot), handler, [this, &l](rt::Event&) {
+            if (l.hides_itself) child(l.hotspot).visible = false;
+            show(l.shows);
+            if (l.scene) goto_scene(l.scene);
+        });
+        return;
+    }
+    throw std::logic_error("level3 has no link handler '" + handler + "'");
+}
 
 void level3::fill_scenes() {
     bg1array = {"",    "z34", "z2",  "z4",  "z5",  "z6",  "z8",  "z9",  "z10", "z11", "z12",
@@ -26,8 +66,8 @@ void level3::fill_scenes() {
     scenes = {
         {1, "bg1", "", [this] { hub_content(); }},
         {2, "z1", "bg1", [this] {
-             link("drawhit1", "drawhit1fn", &level3::drawhit1fn);
-             link("pzdrawhit1", "pzdrawhit1fn", &level3::pzdrawhit1fn);
+             link("drawhit1fn");
+             link("pzdrawhit1fn");
              look_draw1_MC();
              hide_when("drawhit1", a[12]);
              look_draw2_MC();
@@ -43,11 +83,11 @@ void level3::fill_scenes() {
         {5, "z4", "bg1", [this, pickups] {
              pickups({21, 22, 23, 24});
              look_bowl("bow_mc");
-             link("bowll", "bowllfn", &level3::bowllfn);
+             link("bowllfn");
          }},
         {6, "z5", "bg1", [this] {
              look_draw1();
-             link("drawhit2", "drawhit2fn", &level3::drawhit2fn);
+             link("drawhit2fn");
              look_draw2();
              hide_when("drawhit2", a[3]);
              look_keydoor();
@@ -56,7 +96,7 @@ void level3::fill_scenes() {
              look_flowers(false);
          }},
         {7, "z6", "bg1", [this] {
-             link("drawhit3", "drawhit3fn", &level3::drawhit3fn);
+             link("drawhit3fn");
              look_class_door();
              hide_when("drawhit3", a[11]);
          }},
@@ -67,7 +107,7 @@ void level3::fill_scenes() {
         {10, "z9", "bg1", [pickups] { pickups({6}); }},
         {11, "z10", "bg1", [this, pickups, pictures] {
              pickups({5, 13});
-             link("bowll", "bowllfn1", &level3::bowllfn1);
+             link("bowllfn1");
              pictures(21, 24);
              look_bowl("bow_mc");
              look_word_twin("obj_MC");
@@ -76,7 +116,7 @@ void level3::fill_scenes() {
         {13, "z12", "bg1", [pickups] { pickups({8}); }},
         {14, "z13", "bg1", [pickups] { pickups({7}); }},
         {15, "z14", "bg1", [this] {
-             link("doll_hit", "doll_hitfn", &level3::doll_hitfn);
+             link("doll_hitfn");
              look_draw1();
              look_draw2();
              look_draw3();
@@ -122,7 +162,7 @@ void level3::fill_scenes() {
         {23, "z22", "bg1", {}},
         {24, "z23", "z24", {}},
         {25, "z24", "bg1", [this] {
-             link("pzdrawhit2", "pzdrawhit2fn", &level3::pzdrawhit2fn);
+             link("pzdrawhit2fn");
              look_clrdraw();
              hide_when("pzdrawhit2", a[27]);
          }},
@@ -158,8 +198,8 @@ void level3::fill_scenes() {
         {33, "z32", "bg1", {}},
         {34, "z33", "bg1", {}},
         {35, "z34", "bg1", [this] {
-             link("dhit1", "dhit1fn", &level3::dhit1fn);
-             link("dhit2", "dhit2fn", &level3::dhit2fn);
+             link("dhit1fn");
+             link("dhit2fn");
              look_draw1_MC();
              look_draw2_MC();
              look_clrdraw();
@@ -304,31 +344,7 @@ void level3::look_finaldoor() {
     look("finaldoor", {{a[35], 3}});
 }
 
-// --- named link handlers -------------------------------------------------------------
-
-void level3::dhit1fn(rt::Event&) { goto_scene("z1"); }
-
-void level3::dhit2fn(rt::Event&) { goto_scene("z24"); }
-
-void level3::drawhit1fn(rt::Event&) {
-    child("drawhit1").visible = false;
-    child("draw1_MC").goto_and_stop(2);
-}
-
-void level3::pzdrawhit1fn(rt::Event&) {
-    child("pzdrawhit1").visible = false;
-    goto_scene("z21");
-}
-
-void level3::bowllfn(rt::Event&) {
-    child("bowll").visible = false;
-    goto_scene("z2");
-}
-
-void level3::bowllfn1(rt::Event&) {
-    child("bowll").visible = false;
-    goto_scene("z2");
-}
+// --- the mixing bowl's stirring spots ----------------------------------------------------
 
 void level3::sphit1fn(rt::Event&) {
     if (a[13]) ++countv;
@@ -338,26 +354,6 @@ void level3::sphit1fn(rt::Event&) {
 void level3::sphit2fn(rt::Event&) {
     child("bowl_mc").goto_and_stop(11);
     if (a[13] && countv == 1) countv = 2;
-}
-
-void level3::drawhit2fn(rt::Event&) {
-    child("drawhit2").visible = false;
-    goto_scene("z32");
-}
-
-void level3::drawhit3fn(rt::Event&) {
-    child("drawhit3").visible = false;
-    child("class_door").goto_and_stop(2);
-}
-
-void level3::doll_hitfn(rt::Event&) {
-    child("doll_hit").visible = false;
-    goto_scene("z16");
-}
-
-void level3::pzdrawhit2fn(rt::Event&) {
-    child("pzdrawhit2").visible = false;
-    goto_scene("z23");
 }
 
 }  // namespace level3
