@@ -49,6 +49,11 @@
 //      a level whose end place is its own frame calls
 //      level_end_sequence(*this) from that scene's content.
 //
+// So a new level is its folder levels/levelN/ (a library of its own, found
+// by levels/CMakeLists.txt), its assets, and its register_classes called
+// from app/register_classes.cpp; the engine needs no change, and the shell
+// only its count of built-in levels.
+//
 // Scene clips and puzzles reach the level through engine::current_level()
 // (the shell's `bgClip`) or through their parent, read and set its fields,
 // and call its handlers and helpers below. Timed steps of scene clips can
