@@ -150,9 +150,12 @@ struct PanelRow {
 };
 
 // One row of hitobject's table: item(s) on target N, with an extra
-// condition. Its steps run in this order: the items removed, the flag set,
-// the clip sent to its frame, the checkpoint (the shell's interstitial), and
-// last the rule's own steps, for what the common ones do not say.
+// condition. Its steps run in this order: the item `hides` hidden (it keeps
+// its slot; a clip shows it again at the end of its animation), the items
+// removed, the flag set, the clip sent to its frame, the checkpoint (the
+// shell's interstitial), the item `hides` removed once every flag of
+// `used_up_when` is set, and last the rule's own steps, for what the common
+// ones do not say.
 struct UseRule {
     std::vector<int> items{};
     int target = 0;
@@ -162,6 +165,8 @@ struct UseRule {
     ClipFrame shows{};
     bool checkpoint = false;
     std::function<void()> effects{};    // may be empty
+    int hides = 0;
+    std::vector<Flag> used_up_when{};
 };
 
 // One rule of a named use handler: keyed by the selected item, the scene

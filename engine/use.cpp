@@ -104,10 +104,14 @@ void Level::hitobject(rt::Event& e) {
         const int id = selected_id();
         if (std::find(rule.items.begin(), rule.items.end(), id) == rule.items.end()) continue;
         if (rule.condition && !rule.condition()) continue;
+        if (rule.hides) item(rule.hides).visible = false;
         for (int n : rule.removes) remove_item(n);
         if (rule.sets) *rule.sets = true;
         show(rule.shows);
         if (rule.checkpoint) interstitial();
+        if (rule.hides && !rule.used_up_when.empty() &&
+            std::all_of(rule.used_up_when.begin(), rule.used_up_when.end(), [](const Flag& f) { return *f; }))
+            remove_item(rule.hides);
         if (rule.effects) rule.effects();
     }
     stobjfixed(fix);

@@ -12,10 +12,6 @@ namespace {
 std::string str(int n) { return std::to_string(n); }
 }  // namespace
 
-rt::Clip& level1::pum() const { return panel(1).child("pum"); }
-
-rt::Clip& level1::battle() const { return panel(4).child("battle"); }
-
 void level1::fill_items() {
     // panel, item; the item's picture by flag (the last set wins); the
     // pick-up whose taking uses the item up
@@ -40,37 +36,21 @@ void level1::fill_items() {
         return engine::UseRule{.items = {11}, .target = target, .effects = [this, target] { fill_pot(target - 20); }};
     };
     use_rules = {
-        {.items = {10}, .target = 1, .effects = [this] {
-             item(10).visible = false;  // back at the end of the cake's animation
-             use[1] = true;
-             child("cake").goto_and_stop(2);
-             if (use[1] && use[4]) remove_item(10);
-         }},
-        {.items = {10}, .target = 4, .effects = [this] {
-             item(10).visible = false;
-             use[4] = true;
-             pum().goto_and_stop(3);
-             interstitial();
-             if (use[1] && use[4]) remove_item(10);
-         }},
+        // item 10 comes back at the end of the cake's animation, used up by both uses
+        {.items = {10}, .target = 1, .sets = {&use, 1}, .shows = {"cake", 2}, .hides = 10,
+         .used_up_when = {{&use, 1}, {&use, 4}}},
+        {.items = {10}, .target = 4, .sets = {&use, 4}, .shows = {"panel1_mc.pum", 3}, .checkpoint = true, .hides = 10,
+         .used_up_when = {{&use, 1}, {&use, 4}}},
         {{12}, 2, {}, {12}, {&use, 2}, {"drumps", 2}, true},
         {{13}, 3, {}, {13}, {&use, 3}, {"lock", 2}},
         {{9}, 5, {}, {9}, {&use, 5}, {"panel1_mc.pum", 10}},
-        {.items = {19}, .target = 6, .effects = [this] {
-             item(19).visible = false;
-             use[6] = true;
-             pum().goto_and_stop(11);
-             interstitial();
-             if (use[6] && use[8]) remove_item(19);
-         }},
+        // item 19 comes back at the end of the lid's animation, used up by both uses
+        {.items = {19}, .target = 6, .sets = {&use, 6}, .shows = {"panel1_mc.pum", 11}, .checkpoint = true, .hides = 19,
+         .used_up_when = {{&use, 6}, {&use, 8}}},
         {{8}, 7, {}, {8}, {&use, 7}, {"panel4_mc.battle", 2}, true,
          [this] { panel(4).child("hitstobj7").visible = false; }},
-        {.items = {19}, .target = 8, .effects = [this] {
-             item(19).visible = false;  // back at the end of the lid's animation
-             use[8] = true;
-             battle().goto_and_stop(6);
-             if (use[6] && use[8]) remove_item(19);
-         }},
+        {.items = {19}, .target = 8, .sets = {&use, 8}, .shows = {"panel4_mc.battle", 6}, .hides = 19,
+         .used_up_when = {{&use, 6}, {&use, 8}}},
         {{14}, 9, {}, {14}, {&use, 9}, {"can4", 2}},
         {.items = {5, 6, 7}, .target = 11, .effects = [this] {
              const int used = selected_id();

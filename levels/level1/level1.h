@@ -72,8 +72,6 @@ private:
     void countdown();
     // Item 11 used on pot `pot` of the sorting puzzle.
     void fill_pot(int pot);
-    rt::Clip& pum() const;
-    rt::Clip& battle() const;
 };
 
 }  // namespace level1

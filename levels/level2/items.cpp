@@ -56,18 +56,11 @@ void level2::fill_items() {
     // set, clip sent to a frame (when the scene shows it), checkpoint; the
     // rule's own steps.
     use_rules = {
-        {.items = {10}, .target = 1, .effects = [this] {  // the hammer on the snowman
-             use[1] = true;
-             show({"man", 2});
-             item(10).visible = false;
-             if (use[11]) remove_item(10);
-         }},
-        {.items = {10}, .target = 11, .effects = [this] {  // the hammer on the bed
-             item(10).visible = false;
-             use[11] = true;
-             show({"bed", 2});
-             if (use[1]) remove_item(10);
-         }},
+        // the hammer on the snowman and on the bed: back once each has moved, used up by both
+        {.items = {10}, .target = 1, .sets = {&use, 1}, .shows = {"man", 2}, .hides = 10,
+         .used_up_when = {{&use, 1}, {&use, 11}}},
+        {.items = {10}, .target = 11, .sets = {&use, 11}, .shows = {"bed", 2}, .hides = 10,
+         .used_up_when = {{&use, 1}, {&use, 11}}},
         {{15}, 2, {}, {15}, {&use, 2}, {"dust", 2}},          // the broom on the snow pile
         {{16}, 3, {}, {16}, {&use, 3}, {"dusbin", 2}, true},  // the small key on the bin
         {{11}, 4, {}, {11}, {&use, 4}, {"place", 2}},         // the gear in the cuckoo clock

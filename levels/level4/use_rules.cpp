@@ -35,12 +35,9 @@ void level4::fill_use_rules() {
     };
     for (int pair = 1; pair <= 5; ++pair) {
         const int target = glass_uses[pair - 1];
-        use_rules.push_back({.items = {21}, .target = target, .effects = [this, target, pair] {
-                                 item(21).visible = false;  // keeps its slot; the glass shows it again
-                                 use[target] = true;
-                                 child("glass" + str(pair)).goto_and_stop(2);
-                                 completion_rules();
-                             }});
+        // item 21 keeps its slot; the glass shows it again
+        use_rules.push_back({.items = {21}, .target = target, .sets = {&use, target}, .shows = {"glass" + str(pair), 2},
+                             .effects = [this] { completion_rules(); }, .hides = 21});
     }
     for (int pair = 1; pair <= 5; ++pair) {
         const int target = stand_first_uses[pair - 1];
@@ -53,12 +50,9 @@ void level4::fill_use_rules() {
     }
     for (int pair = 1; pair <= 5; ++pair) {
         const int target = stand_second_uses[pair - 1];
-        use_rules.push_back({.items = {18}, .target = target, .effects = [this, target, pair] {
-                                 item(18).visible = false;  // keeps its slot; the stand shows it again
-                                 use[target] = true;
-                                 child("stand" + str(pair)).goto_and_stop(3);
-                                 completion_rules();
-                             }});
+        // item 18 keeps its slot; the stand shows it again
+        use_rules.push_back({.items = {18}, .target = target, .sets = {&use, target}, .shows = {"stand" + str(pair), 3},
+                             .effects = [this] { completion_rules(); }, .hides = 18});
     }
 }
 

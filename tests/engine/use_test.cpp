@@ -100,6 +100,29 @@ TEST(Use, TheStepsOfARowRunInTheirOrder) {
     EXPECT_EQ(room.scene(), "zoom2");
 }
 
+// An item that two uses need: each hides it and it keeps its slot (a clip
+// shows it again); the use that completes both removes it.
+TEST(Use, AnItemHiddenByARowIsRemovedOnceAllItsUsesAreMade) {
+    Harness h("fixwatch");
+    auto& room = h.level_as<RuleTableRoom>();
+    play::pick_up(h, 7);
+    play::pick_up(h, 8);
+    play::go(h, "zoom2");
+    for (int target : {1, 2})
+        room.use_rules.push_back({.items = {7}, .target = target, .sets = {&room.use, 10 + target}, .hides = 7,
+                                  .used_up_when = {{&room.use, 11}, {&room.use, 12}}});
+    play::press_item(h, 7);
+    ASSERT_TRUE(h.tap(room.child("hitstobj1")));
+    EXPECT_FALSE(room.item(7).visible);
+    EXPECT_EQ(held_items(room), (std::vector<int>{7, 8}));
+    room.item(7).visible = true;  // as the clip's animation does at its end
+    play::press_item(h, 7);
+    ASSERT_TRUE(h.tap(room.child("hitstobj2")));
+    EXPECT_FALSE(room.item(7).visible);
+    EXPECT_EQ(held_items(room), std::vector<int>{8});
+    EXPECT_EQ(inventory_fault(room), "");
+}
+
 TEST(Use, PuzzleHookRemovesItsItemsOnceWhenItsFlagIsSet) {
     Harness h("fixwatch");
     auto& room = h.level_as<RuleTableRoom>();
