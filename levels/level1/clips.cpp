@@ -31,6 +31,12 @@ level1& own_level(const SceneClip& clip) { return engine::as<level1>(clip.level(
 // members, so a class that arms also serves another level's copy of its symbol.
 SceneStep piece(std::string child) { return pieces({std::move(child)}); }
 
+// The flower's frame 2 looks the same before, between and after its first
+// two items: its text says how many of the three the soil has taken.
+SceneStep shows_soil_count() {
+    return [](SceneClip& c) { c.child("soil_txt").set_text("taken in: " + str(own_level(c).sp1) + " of 3"); };
+}
+
 // The level's open flag `n` (0: none).
 SceneStep sets_open(int n) {
     return [n](SceneClip& c) {
@@ -213,7 +219,7 @@ const std::vector<SceneRow> scripted = {
     {"fds_543", join({{{1, {stop_here()}}}, run(2, 5, 200), {{6, {pickup("thing13")}}}})},
     // the flower: two waterings play 3 to 5 and return to 2, the third blooms (11 to 13)
     {"bnmbncopy2_431", {{1, {stop_here()}},
-                        {2, {stop_here(), target("hitstobj11")}},
+                        {2, {stop_here(), target("hitstobj11"), shows_soil_count()}},
                         {3, {blocker(true), to_after(4, 200)}},
                         {4, {to_after(5, 200)}},
                         {5, {blocker(false), to_after(2, 200)}},

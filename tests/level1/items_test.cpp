@@ -203,6 +203,7 @@ TEST_F(Level1Test, FlowerTakesThreeItemsThenBlooms) {
     for (int n : {5, 6, 7}) give(n);
     play(R"(tap level.hit3
 expect level.flower frame 2
+expect level.flower.soil_txt text "taken in: 0 of 3"
 tap level.stobj5
 tap level.flower.hitstobj11
 expect level.flower frame 3
@@ -214,10 +215,15 @@ expect level.flower frame 5
 expect level.panel_stop_mc visible false
 wait 200
 expect level.flower frame 2
+expect level.flower.soil_txt text "taken in: 1 of 3"
 tap level.stobj6
 tap level.flower.hitstobj11
 wait 600
 expect level.flower frame 2
+expect level.flower.soil_txt text "taken in: 2 of 3"
+tap level.back_btn
+tap level.hit3
+expect level.flower.soil_txt text "taken in: 2 of 3"
 tap level.stobj7
 tap level.flower.hitstobj11
 expect level.flower frame 11

@@ -253,8 +253,8 @@ lib.staged("bnbvn_519", cake_caps, 340, 240, "#e0a0b0", [
 lib.staged("bnbvncopy_428", cake_caps, 130, 90, "#e0a0b0", [child("thing19", token(19, True), 12, 50, 9)], merge=True)
 
 # The flower (pick-up 11 on frame 1, target 11, piece 24). Frame 2 stands for the pot before,
-# between and after its first two items alike, so its caption names what the soil takes, not how
-# far it got; each item plays frames 3 to 5, and the bar shows which items are left.
+# between and after its first two items alike: its caption names what the soil takes, and the
+# text field soil_txt, which the frame's script fills, how many of the three it has taken.
 fl_caps = {1: "flower pot with a bunch of flowers", 2: "pot of soil: jug, plant food, watering can",
            3: "the soil takes it in...", 4: "the soil takes it in...", 5: "the soil takes it in...",
            11: "blooming...", 12: "blooming...", 13: "the flower blooms"}
@@ -262,6 +262,7 @@ fl_caps = [fl_caps.get(f, "flower pot") for f in range(1, 14)]
 lib.staged("bnmbncopy2_431", fl_caps, 320, 240, "#50a050", [
     child("thing11", pickup(11), 98, 180, 1),
     child("hitstobj11", target(11, "the soil"), 50, 180, 2),
+    child("soil_txt", lib.add("level1.flower.soil_txt", text=text(20, "#102010", "")), 90, 40, 2),
     child("thing24", piece(24), 108, 180, 13),
 ], merge=True)
 # the hub's small view: short captions that stay legible at its size
