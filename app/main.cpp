@@ -10,7 +10,7 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: escape [--script FILE] [--data DIR] [--assets DIR] [--root SYMBOL] [--fullscreen]\n";
+    std::cerr << "usage: escape [--script FILE] [--data DIR] [--assets DIR] [--root SYMBOL] [--fullscreen] [--frame-log FILE]\n";
     return 2;
 }
 
@@ -19,7 +19,7 @@ int usage() {
 int main(int argc, char** argv) {
     std::string script;
     app::GameOptions options;
-    bool fullscreen = false;
+    app::WindowModeOptions window_mode;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -32,12 +32,13 @@ int main(int argc, char** argv) {
         else if (a == "--data" && value(v)) options.data_dir = v;
         else if (a == "--assets" && value(v)) options.assets = v;
         else if (a == "--root" && value(v)) options.root = v;
-        else if (a == "--fullscreen") fullscreen = true;
+        else if (a == "--fullscreen") window_mode.fullscreen = true;
+        else if (a == "--frame-log" && value(v)) window_mode.frame_log = v;
         else return usage();
     }
     try {
         if (options.data_dir.empty()) options.data_dir = rt::default_data_dir("escape");
-        if (script.empty()) return app::run_window_mode(options, fullscreen);
+        if (script.empty()) return app::run_window_mode(options, window_mode);
         std::ifstream in(script);
         if (!in) {
             std::cerr << "cannot read script " << script << '\n';
