@@ -32,11 +32,11 @@ int run(const std::string& screen, double max_cpu) {
         rt::Clip* strip = smoke::find_named(shell, "comlevel");
         return strip ? strip->x : 0.0;
     };
+    constexpr double level1_page_x = 60;
+    double last_x = NAN;  // the strip's x at the previous poll
     if (screen == "level1_hub") {
         player.click_when(on("playPage"), "play_btn");
         // Back toward level 1 page by page, each click once the strip rests on a page.
-        constexpr double level1_page_x = 60;
-        double last_x = NAN;
         player.then([&] {
             if (shell.current_label() != "levelpage") return false;
             double x = strip_x();
