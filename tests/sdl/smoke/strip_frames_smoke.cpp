@@ -1,5 +1,5 @@
 // Runs the game in a real SDL window (on the display in $DISPLAY), clicks
-// Play, then moves the level-select strip with its arrows ten times, each
+// Play, then moves the level-select strip with its arrows twenty times, each
 // move a one-second tween, and reads the window's frame log:
 //
 //   - every display frame in which the strip moved was shown;
@@ -19,6 +19,7 @@
 //   strip_frames_smoke LOG     writes the frame log to LOG; exit status 77
 //                              when skipped
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -35,7 +36,12 @@
 
 namespace {
 
-constexpr int moves_each_way = 5;  // the strip opens on its last page; five moves reach level 1
+// The strip opens on its last page; five moves reach level 1's and five go
+// back. Twice over: a loop that loses frames to the phase between its own
+// clock and the game's loses them ever more often as the two drift apart
+// in the first minutes, so more moves later on catch it more surely.
+constexpr int moves_each_way = 5;
+constexpr std::size_t move_count = 4 * moves_each_way;
 constexpr double gap_tolerance_us = 3000;
 constexpr double gaps_within_wanted = 0.99;
 constexpr std::int64_t disturbing_wait_us = 1500;
@@ -125,7 +131,7 @@ int run(const std::string& log_path) {
         rest_x = strip->x;
         return rest_polls >= 6;
     };
-    for (int i = 0; i < 2 * moves_each_way; ++i)
+    for (std::size_t i = 0; i < move_count; ++i)
         player.click_when(
             [&] {
                 if (!strip_resting()) return false;
@@ -133,7 +139,7 @@ int run(const std::string& log_path) {
                 probing = true;
                 return true;
             },
-            i < moves_each_way ? "nextlevel" : "prevlevel");
+            i / moves_each_way % 2 == 0 ? "nextlevel" : "prevlevel");
     player.then([&] {
         if (!strip_resting()) return false;
         player.quit();
@@ -150,13 +156,13 @@ int run(const std::string& log_path) {
     std::vector<Shown> shown = read_frame_log(log_path);
     std::map<std::int64_t, const Shown*> shown_at;  // display frame -> its line
     for (const Shown& s : shown) shown_at[s.frame] = &s;
-    std::vector<std::vector<std::int64_t>> moves = moves_of(x_after);
+    std::vector<std::vector<std::int64_t>> strip_moves = moves_of(x_after);
 
-    bool passed = moves.size() == 2 * moves_each_way;
-    std::printf("%zu frames in the log, %zu strip moves\nframes shown per move:", shown.size(), moves.size());
+    bool passed = strip_moves.size() == move_count;
+    std::printf("%zu frames in the log, %zu strip moves\nframes shown per move:", shown.size(), strip_moves.size());
     std::vector<double> drawn_gaps, shown_gaps;
     std::size_t left_out = 0;
-    for (const auto& move : moves) {
+    for (const auto& move : strip_moves) {
         int seen = 0;
         const Shown* previous = nullptr;
         for (std::int64_t frame : move) {
@@ -187,7 +193,7 @@ int run(const std::string& log_path) {
     }
     passed = passed && drawn.share_within >= gaps_within_wanted;
     if (!passed) {
-        std::cerr << "strip frames test failed: wanted " << 2 * moves_each_way
+        std::cerr << "strip frames test failed: wanted " << move_count
                   << " moves, each frame of each shown, and 99% of gaps within 3 ms of a frame\n";
         return 1;
     }
