@@ -11,7 +11,7 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: escape [--script FILE] [--data DIR] [--assets DIR] [--root SYMBOL] [--fullscreen]\n";
+    std::cerr << "usage: escape [--script FILE] [--data DIR] [--assets DIR] [--root SYMBOL] [--fullscreen] [--frame-log FILE]\n";
     return 2;
 }
 
@@ -20,7 +20,7 @@ int usage() {
 int main(int argc, char** argv) {
     std::string script;
     app::GameOptions options;
-    bool fullscreen = false;
+    app::WindowModeOptions window_mode;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -33,12 +33,13 @@ int main(int argc, char** argv) {
         else if (a == "--data" && value(v)) options.data_dir = v;
         else if (a == "--assets" && value(v)) options.assets = v;
         else if (a == "--root" && value(v)) options.root = v;
-        else if (a == "--fullscreen") fullscreen = true;
+        else if (a == "--fullscreen") window_mode.fullscreen = true;
+        else if (a == "--frame-log" && value(v)) window_mode.frame_log = v;
         else return usage();
     }
     try {
         if (options.data_dir.empty()) options.data_dir = rt::default_data_dir("escape");
-        if (script.empty()) return app::run_window_mode(options, fullscreen);
+        if (script.empty()) return app::run_window_mode(options, window_mode);
         // A folder opens as a stream that only fails on its first read.
         std::error_code ec;
         if (std::filesystem::is_directory(script, ec)) {

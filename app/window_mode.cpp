@@ -1,5 +1,6 @@
 #include "app/window_mode.h"
 
+#include <iostream>
 #include <string>
 
 #include "runtime/curl_network.h"
@@ -11,7 +12,12 @@
 
 namespace app {
 
-int run_window_mode(const GameOptions& options, bool fullscreen) {
+int run_window_mode(const GameOptions& options, const WindowModeOptions& window_mode) {
+    if (std::string why = rt::sdl::missing_display(); !why.empty()) {
+        std::cerr << "escape: no display found (" << why << ").\n"
+                  << "escape: --script FILE plays a script headless; SDL_VIDEODRIVER picks a video driver by hand.\n";
+        return 1;
+    }
     rt::Services base;
     base.store = std::make_shared<rt::FileStoreService>(options.data_dir);
     base.network = std::make_shared<rt::CurlNetwork>();
@@ -23,7 +29,8 @@ int run_window_mode(const GameOptions& options, bool fullscreen) {
     rt::sdl::WindowOptions window;
     window.title = "Escape";
     window.program_name = "escape";
-    window.fullscreen = fullscreen;
+    window.fullscreen = window_mode.fullscreen;
+    window.frame_log = window_mode.frame_log;
     window.session = desktop.session;
     return rt::sdl::run_window(game.runtime(), window);
 }

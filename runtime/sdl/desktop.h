@@ -34,6 +34,10 @@ struct WindowOptions {
     // the one on screen is not drawn, and then this is not called. For smoke
     // tests; empty means run until the player quits.
     std::function<bool(Runtime&, SDL_Renderer*)> after_frame;
+    // When set, the file gets one line per frame shown: its wall time in
+    // microseconds since the window opened, the display frame and more, as
+    // runtime/sdl/frame_log.h describes. Empty: no log.
+    std::string frame_log;
 };
 
 // The services of the window mode, and the session the window needs.
@@ -73,6 +77,12 @@ private:
 
 // One shot with a writer of its own.
 bool write_png(Runtime& runtime, const std::string& path, std::string& error);
+
+// Why no window could be seen here, or empty when one can: no DISPLAY or
+// WAYLAND_DISPLAY, or none that SDL can open, where SDL would fall back on a
+// driver that draws nowhere and run an invisible game. A driver chosen
+// through SDL_VIDEODRIVER is the user's choice and always passes.
+std::string missing_display();
 
 // Opens the window and runs the runtime in wall time until the player quits
 // (closing the window, or the app services' quit). Returns the exit status;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include <SDL.h>
 
@@ -10,6 +11,7 @@
 #include "runtime/sdl/look_hash.h"
 #include "runtime/sdl/stage_renderer.h"
 #include "runtime/sdl/frame.h"
+#include "runtime/sdl/frame_log.h"
 #include "runtime/sdl/pointer_router.h"
 #include "runtime/sdl/text_cache.h"
 #include "runtime/sdl/window_input.h"
@@ -44,7 +46,23 @@ struct RendererFree {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 
+bool env_set(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && *value;
+}
+
 }  // namespace
+
+std::string missing_display() {
+    if (env_set("SDL_VIDEODRIVER")) return {};
+    if (!env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY")) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    VideoSubsystem video;
+    if (!video.ok) return SDL_GetError();
+    // The drivers SDL falls back on when it opens no display.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") return "SDL could open no display";
+    return {};
+}
 
 int run_window(Runtime& runtime, const WindowOptions& options) {
     std::string error;
@@ -80,6 +98,14 @@ int run_window(Runtime& runtime, const WindowOptions& options) {
     else
         SDL_EnableScreenSaver();
 
+    FrameLog frame_log;
+    if (!options.frame_log.empty()) {
+        if (!frame_log.open(options.frame_log, wall_now())) {
+            std::cerr << options.program_name << ": cannot write the frame log " << options.frame_log << "\n";
+            return 1;
+        }
+    }
+
     {
         // The texts' textures and the cursors belong to the renderer and window: they go first.
         TextCache texts(renderer.get(), font);
@@ -90,21 +116,27 @@ int run_window(Runtime& runtime, const WindowOptions& options) {
         PointerRouter router(runtime, session);
         WindowInput input(runtime, router, window.get());
 
-        const Micros frame_us = static_cast<Micros>(1'000'000 / std::max(runtime.scheduler().fps(), 1.0));
+        // One turn of the loop sleeps until the game's next frame, clock or
+        // delay is due (or an event comes), brings the game up to the wall
+        // time, and draws if that ran a display frame which changed the
+        // picture. Drawing in the turn that runs the frame shows every frame
+        // that changes something, whatever the phase of the wall clock.
+        Scheduler& clock = runtime.scheduler();
         Micros last = wall_now();
-        Micros next_frame = last;
+        std::int64_t frame_looked_at = clock.frames_run();
         std::uint64_t shown_look = 0;
         bool running = true;
         while (running) {
-            Micros now = wall_now();
-            int wait_ms = static_cast<int>(std::max<Micros>(0, (next_frame - now + 999) / 1000));
+            Micros due_in = clock.next_due() - clock.now() - (wall_now() - last);
+            // Rounded up: waking a little late runs the frame, waking early only costs a turn.
+            int wait_ms = static_cast<int>(std::max<Micros>(0, (due_in + 999) / 1000));
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, wait_ms)) {
                 input.handle(event);
                 while (SDL_PollEvent(&event)) input.handle(event);
             }
 
-            now = wall_now();
+            Micros now = wall_now();
             Micros step = std::min(now - last, longest_step);
             last = now;
             // Half a microsecond keeps the conversion to and from milliseconds from losing one.
@@ -112,9 +144,11 @@ int run_window(Runtime& runtime, const WindowOptions& options) {
             if (auto* net = runtime.services().network.get()) net->poll();
 
             if (input.quit_requested() || (session && session->quit_requested())) break;
-            if (now < next_frame) continue;
-            next_frame += frame_us;
-            if (next_frame <= now) next_frame = now + frame_us;  // missed frames are dropped, not caught up
+            // The picture changes only in display frames: a turn that ran none
+            // (a clock, an event) waits for the next. After a stall the game
+            // runs the frames it missed at once and only the newest is drawn.
+            if (clock.frames_run() == frame_looked_at) continue;
+            frame_looked_at = clock.frames_run();
 
             input.update_cursor();
             if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) continue;
@@ -128,9 +162,11 @@ int run_window(Runtime& runtime, const WindowOptions& options) {
             bool redraw = input.take_redraw();
             if (!redraw && look.value() == shown_look) continue;
             shown_look = look.value();
+            frame_log.drawing(wall_now());
             render_frame(renderer.get(), texts, runtime.stage(), out_w, out_h, session);
             if (options.after_frame && !options.after_frame(runtime, renderer.get())) running = false;
             SDL_RenderPresent(renderer.get());
+            frame_log.shown(wall_now(), frame_looked_at);
         }
     }
     return 0;

@@ -10,16 +10,9 @@
 #include "app/game.h"
 #include "runtime/recording_services.h"
 #include "runtime/sdl/desktop.h"
+#include "tests/sdl/smoke/window_player.h"
 
 namespace {
-
-rt::Clip* find_named(rt::Clip& root, const std::string& name) {
-    for (const auto& c : root.children()) {
-        if (c->name() == name) return c.get();
-        if (rt::Clip* found = find_named(*c, name)) return found;
-    }
-    return nullptr;
-}
 
 unsigned pixel_at_stage(rt::Runtime& runtime, SDL_Renderer* renderer, double x, double y) {
     int w = 0, h = 0;
@@ -28,24 +21,6 @@ unsigned pixel_at_stage(rt::Runtime& runtime, SDL_Renderer* renderer, double x, 
     Uint32 p = 0;
     if (SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4) != 0) return 0xffffffff;
     return p & 0xffffff;
-}
-
-// A left click at a stage point, queued as the window system would send it.
-void push_click(rt::Runtime& runtime, SDL_Renderer* renderer, double x, double y) {
-    SDL_Window* window = SDL_RenderGetWindow(renderer);
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = SDL_GetWindowID(window);
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = static_cast<int>(x * w / runtime.stage().width());
-        e.button.y = static_cast<int>(y * h / runtime.stage().height());
-        SDL_PushEvent(&e);
-    }
 }
 
 int run() {
@@ -69,7 +44,7 @@ int run() {
     options.session = desktop.session;
     options.after_frame = [&](rt::Runtime& rt, SDL_Renderer* renderer) {
         if (!clicked && shell.current_label() == "playPage") {
-            rt::Clip* play = find_named(shell, "play_btn");
+            rt::Clip* play = smoke::find_named(shell, "play_btn");
             if (!play || !play->picture()) {
                 why = "the title has no play_btn picture";
                 return false;
@@ -83,7 +58,7 @@ int run() {
                 why = text;
                 return false;
             }
-            push_click(rt, renderer, b.x + b.w / 2, b.y + b.h / 2);
+            smoke::push_click(SDL_RenderGetWindow(renderer), rt, b.x + b.w / 2, b.y + b.h / 2);
             clicked = true;
             return true;
         }
@@ -91,7 +66,7 @@ int run() {
             // Every level button inside the stage shows its own look.
             int checked = 0;
             for (int n = 1; n <= 16; ++n) {
-                rt::Clip* button = find_named(shell, "levl" + std::to_string(n));
+                rt::Clip* button = smoke::find_named(shell, "levl" + std::to_string(n));
                 if (!button || !button->picture()) continue;
                 rt::Rect b = button->visible_bounds();
                 if (b.x < 0 || b.y < 0 || b.x + b.w > rt.stage().width() || b.y + b.h > rt.stage().height()) continue;
