@@ -299,7 +299,6 @@ std::string path_of(const rt::Clip& c) {
     return out;
 }
 
-
 rt::Clip& resolve_path(Game& game, const std::string& path) {
     if (path.empty()) throw std::runtime_error("a PATH is needed");
     auto steps = split(path, '.');
@@ -362,14 +361,16 @@ int run_script(Game& game, std::istream& script, std::ostream& out, std::ostream
 
 std::string ScriptLines::code_of(const std::string& line) { return split_line(line).code; }
 
-ScriptLines::ScriptLines(Game& game, std::ostream& out) {
-    auto player = std::make_shared<Player>(game, out);
-    run_ = [player](const std::string& line) {
-        if (Line parsed = split_line(line); !parsed.words.empty()) player->run_line(parsed.words);
-    };
-}
+struct ScriptLines::Player : app::Player {
+    using app::Player::Player;
+};
 
-void ScriptLines::run(const std::string& line) { run_(line); }
+ScriptLines::ScriptLines(Game& game, std::ostream& out) : player_(std::make_unique<Player>(game, out)) {}
+ScriptLines::~ScriptLines() = default;
+
+void ScriptLines::run(const std::string& line) {
+    if (Line parsed = split_line(line); !parsed.words.empty()) player_->run_line(parsed.words);
+}
 
 int run_script_text(Game& game, const std::string& script, std::ostream& out, std::ostream& err) {
     std::istringstream in(script);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -21,6 +21,9 @@ int run_script_text(Game& game, const std::string& script, std::ostream& out, st
 class ScriptLines {
 public:
     ScriptLines(Game& game, std::ostream& out);
+    ~ScriptLines();
+    ScriptLines(const ScriptLines&) = delete;
+    ScriptLines& operator=(const ScriptLines&) = delete;
     // Plays one line; throws std::runtime_error with the player's message
     // when it does not hold.
     void run(const std::string& line);
@@ -28,7 +31,8 @@ public:
     static std::string code_of(const std::string& line);
 
 private:
-    std::function<void(const std::string&)> run_;
+    struct Player;
+    std::unique_ptr<Player> player_;
 };
 
 // Finds a clip by PATH: dot-separated steps, each an instance name or

@@ -117,7 +117,6 @@ struct Settings {
 // The frames of the given ranges (first, last), in order.
 std::vector<int> frames(std::initializer_list<std::pair<int, int>> ranges);
 
-
 // Scene label of a close-up with number n ("zoom4", "z5").
 std::string close_up_label(const Settings& s, int n);
 

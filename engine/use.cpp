@@ -58,14 +58,7 @@ bool Level::run_rule(GuardedRule& rule) {
 
 void Level::show(const ClipFrame& shows) {
     if (shows.path.empty()) return;
-    rt::Clip* clip = this;
-    for (std::size_t from = 0; clip && from <= shows.path.size();) {
-        std::size_t dot = shows.path.find('.', from);
-        if (dot == std::string::npos) dot = shows.path.size();
-        clip = clip->find_child(shows.path.substr(from, dot - from));
-        from = dot + 1;
-    }
-    if (clip) clip->goto_and_stop(shows.frame);
+    if (rt::Clip* clip = find_descendant(shows.path)) clip->goto_and_stop(shows.frame);
 }
 
 void Level::addstoragefunction(rt::Event& e) {

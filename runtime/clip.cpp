@@ -88,6 +88,17 @@ Clip& Clip::descendant(const std::string& dotted) const {
     }
 }
 
+Clip* Clip::find_descendant(const std::string& dotted) const {
+    const Clip* at = this;
+    for (size_t start = 0; at;) {
+        size_t dot = dotted.find('.', start);
+        at = at->find_child(dotted.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return const_cast<Clip*>(at);
+}
+
 bool Clip::is_ancestor_of(const Clip* other) const {
     for (const Clip* p = other ? other->parent_ : nullptr; p; p = p->parent_)
         if (p == this) return true;

@@ -64,6 +64,8 @@ public:
     Clip& child(const std::string& name) const;
     // Descendant by dot-separated path of names ("panel1_mc.close1_mc").
     Clip& descendant(const std::string& dotted) const;
+    // The same, or nullptr when a step of the path is missing.
+    Clip* find_descendant(const std::string& dotted) const;
     // Clip::child cast to a class; a child of another class is an asset error.
     template <class T>
     T& child_as(const std::string& name) const;

@@ -213,11 +213,11 @@ void register_puzzles(rt::ClassRegistry& classes) {
     add<Sol2>(classes, "sol2");
     engine::register_puzzle(classes, row_of("sol3"),
                             puzzle_goal({3, 3, 4}, [](level1& l) { return l.th[15] && l.th[16] && l.th[17]; },
-                                 [](level1& l) { l.open[3] = true; }, "zoom25"));
+                                        [](level1& l) { l.open[3] = true; }, "zoom25"));
     add<Sol4>(classes, "sol4");
     engine::register_puzzle(classes, row_of("sol5"),
                             puzzle_goal({20, 8, 1, 14, 11, 19}, [](level1& l) { return l.open[30]; },
-                                 [](level1& l) { l.open[22] = true; }, "zoom28"));
+                                        [](level1& l) { l.open[22] = true; }, "zoom28"));
     add<Sol6>(classes, "sol6");
     add<Sol7>(classes, "sol7");
 }
