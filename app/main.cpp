@@ -1,6 +1,5 @@
-#include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/game.h"
@@ -40,19 +39,12 @@ int main(int argc, char** argv) {
     try {
         if (options.data_dir.empty()) options.data_dir = rt::default_data_dir("escape");
         if (script.empty()) return app::run_window_mode(options, window_mode);
-        // A folder opens as a stream that only fails on its first read.
-        std::error_code ec;
-        if (std::filesystem::is_directory(script, ec)) {
-            std::cerr << "cannot read script " << script << ": it is a directory\n";
-            return 1;
-        }
-        std::ifstream in(script);
-        if (!in) {
-            std::cerr << "cannot read script " << script << '\n';
-            return 1;
-        }
+        // Read whole before the game starts, so that a script that cannot be
+        // played fails at once.
+        std::optional<std::string> text = app::read_script_file(script, std::cerr);
+        if (!text) return 1;
         app::Game game(options);
-        return app::run_script(game, in, std::cout, std::cerr);
+        return app::run_script_text(game, *text, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "escape: " << e.what() << '\n';
         return 1;

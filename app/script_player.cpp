@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/screenshot.h"
+#include "runtime/regular_file.h"
 
 namespace app {
 
@@ -330,14 +331,60 @@ rt::Clip& resolve_path(Game& game, const std::string& path) {
     return *at;
 }
 
+namespace {
+
+// Reads a script's lines without ever holding more than one line of at most
+// max_script_line_chars, nor reading past max_script_bytes in all.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in) : in_(in) {}
+
+    enum Result { line, end, too_long, too_large };
+
+    Result next(std::string& text) {
+        text.clear();
+        for (int c = in_.get(); c != std::char_traits<char>::eof(); c = in_.get()) {
+            if (++bytes_ > max_script_bytes) return too_large;
+            if (c == '\n') return line;
+            if (text.size() == max_script_line_chars) return too_long;
+            text += static_cast<char>(c);
+        }
+        return text.empty() ? end : line;
+    }
+
+private:
+    std::istream& in_;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace
+
+std::optional<std::string> read_script_file(const std::string& path, std::ostream& err) {
+    std::string why;
+    std::optional<std::string> text = rt::read_regular_file(path, max_script_bytes, why);
+    if (!text) err << "cannot read script " << path << ": " << why << '\n';
+    return text;
+}
+
 int run_script(Game& game, std::istream& script, std::ostream& out, std::ostream& err) {
     game.services().log.echo_to(&out);
     Player player(game, out);
+    LineReader reader(script);
     std::string line;
     int number = 0;
     int status = 0;
-    while (std::getline(script, line)) {
+    for (LineReader::Result got; (got = reader.next(line)) != LineReader::end;) {
         ++number;
+        if (got == LineReader::too_long) {
+            err << "line " << number << ": longer than " << max_script_line_chars << " characters, which no script line is\n";
+            status = 1;
+            break;
+        }
+        if (got == LineReader::too_large) {
+            err << "line " << number << ": the script goes past " << max_script_bytes << " bytes, which no script does\n";
+            status = 1;
+            break;
+        }
         std::string code = trim(line);
         try {
             Line parsed = split_line(line);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -9,9 +11,21 @@
 
 namespace app {
 
+// The most a script may hold and the longest line it may have: far above
+// any real script (which has some ten kilobytes and lines of under a hundred
+// characters), so that a wrong input, say an endless one, fails at once.
+inline constexpr std::size_t max_script_bytes = 1 << 20;
+inline constexpr std::size_t max_script_line_chars = 4096;
+
+// The text of the script file at `path`: a regular file of at most
+// max_script_bytes. Otherwise nothing, after writing "cannot read script
+// PATH: why" to `err`.
+std::optional<std::string> read_script_file(const std::string& path, std::ostream& err);
+
 // Plays a script of commands (tap, wait, expect, dump, ...) against a game.
 // Returns 0 when every line held, 1 at the first that did not, after
-// writing "line N: ..." to `err`.
+// writing "line N: ..." to `err`; a line longer than max_script_line_chars,
+// or a script longer than max_script_bytes, is one that does not hold.
 int run_script(Game& game, std::istream& script, std::ostream& out, std::ostream& err);
 int run_script_text(Game& game, const std::string& script, std::ostream& out, std::ostream& err);
 

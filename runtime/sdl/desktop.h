@@ -55,8 +55,9 @@ struct DesktopServices {
 DesktopServices make_desktop_services(Services base, const std::string& store_page);
 
 // Renders the stage with the window's renderer into an offscreen surface and
-// writes it as a PNG of the stage's size. Needs no display. The font file,
-// the surface and the texts drawn on it are kept for the next shot.
+// writes it as a PNG of the stage's size, into a regular file or a new one
+// (anything else at the path is refused untouched). Needs no display. The
+// font file, the surface and the texts drawn on it are kept for the next shot.
 class PngWriter {
 public:
     PngWriter();

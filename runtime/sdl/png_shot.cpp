@@ -1,13 +1,12 @@
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "runtime/regular_file.h"
 #include "runtime/sdl/desktop.h"
 #include "runtime/sdl/font_file.h"
 #include "runtime/sdl/frame.h"
@@ -39,23 +38,6 @@ SDL_RWops* vector_sink(std::vector<unsigned char>& bytes) {
     return rw;
 }
 
-// Writes the bytes to `path`; a short write or a failed flush or close (a
-// full disk) is an error.
-bool write_file(const std::string& path, const std::vector<unsigned char>& bytes, std::string& error) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
-    int saved = errno;
-    if (std::fclose(f) != 0 && written) {
-        written = false;
-        saved = errno;
-    }
-    if (!written) error = "cannot write " + path + ": " + std::strerror(saved);
-    return written;
-}
 }  // namespace
 
 // A software renderer on a plain surface (no window and no display needed),
@@ -114,7 +96,12 @@ bool PngWriter::write(Runtime& runtime, const std::string& path, std::string& er
         error = "cannot encode a PNG for " + path + ": " + IMG_GetError();
         return false;
     }
-    return write_file(path, png, error);
+    // Only a regular file is written: a FIFO would block the shot, a device
+    // would swallow it.
+    std::string why;
+    if (write_regular_file(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), why)) return true;
+    error = "cannot write " + path + ": " + why;
+    return false;
 }
 
 bool write_png(Runtime& runtime, const std::string& path, std::string& error) {

@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <streambuf>
 
 #include "app/script_player.h"
+#include "tests/common/deadline.h"
+#include "tests/common/temp_dir.h"
 
 namespace {
 
@@ -147,7 +157,7 @@ TEST(ScriptPlayerTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"tapat -0.5 10", "the point, (-0.5, 10), lies off the 640x360 stage"},
         {"tapat 1e300 10", "the point, (1e+300, 10), lies off the 640x360 stage"},
         // a screenshot that does not reach its file
-        {"shot /dev/full", "cannot write /dev/full: No space left on device"},
+        {"shot /dev/full", "cannot write /dev/full: it is a character device, not a regular file"},
         {"shot /nonexistent-folder/shot.png", "cannot write /nonexistent-folder/shot.png"},
     };
     for (const auto& c : cases) {
@@ -182,6 +192,159 @@ TEST(ScriptPlayerTest, AScriptThatCannotBeReadFails) {
     std::ostringstream out, err;
     EXPECT_EQ(app::run_script(game, folder, out, err), 1);
     EXPECT_EQ(err.str(), "line 1: the script cannot be read\n");
+}
+
+namespace fs = std::filesystem;
+using test_support::Deadline;
+using test_support::TempDir;
+
+void write_file(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// `size` bytes of comment lines of `line` characters, the last perhaps
+// shorter.
+std::string comment_lines(std::size_t size, std::size_t line = 63) {
+    std::string text;
+    while (text.size() < size) text += std::string(std::min(line, size - text.size() - 1), '#') + "\n";
+    return text;
+}
+
+// Whatever is at the path a script is read from, only a regular file within
+// the bound is read, and anything else fails at once naming the file and why.
+TEST(ScriptPlayerTest, ScriptFilesThatCannotBePlayedAreRefusedAtOnce) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder");
+    write_file(dir / "large", comment_lines(app::max_script_bytes + 1));
+    struct Case {
+        std::string path, why;
+    } cases[] = {
+        {"/dev/zero", "it is a character device, not a regular file"},
+        {(dir / "fifo").string(), "it is a FIFO, not a regular file"},  // nothing writes to it
+        {(dir / "folder").string(), "it is a directory, not a regular file"},
+        {(dir / "missing").string(), "No such file or directory"},
+        {(dir / "large").string(), "it is larger than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        Deadline deadline(10);
+        std::ostringstream err;
+        EXPECT_FALSE(app::read_script_file(c.path, err)) << c.path;
+        EXPECT_EQ(err.str(), "cannot read script " + c.path + ": " + c.why + "\n");
+    }
+
+    // The bound itself is no error.
+    std::string whole = comment_lines(app::max_script_bytes);
+    write_file(dir / "bound", whole);
+    std::ostringstream err;
+    EXPECT_EQ(app::read_script_file((dir / "bound").string(), err), whole);
+    EXPECT_EQ(err.str(), "");
+}
+
+// A stream that never ends, repeating `unit`: /dev/zero and its kind, for
+// a caller that hands the player a stream of its own.
+class EndlessStream : public std::streambuf {
+public:
+    explicit EndlessStream(std::string unit) : unit_(std::move(unit)) {}
+
+protected:
+    int_type underflow() override {
+        setg(unit_.data(), unit_.data(), unit_.data() + unit_.size());
+        return traits_type::to_int_type(unit_[0]);
+    }
+
+private:
+    std::string unit_;
+};
+
+// The player reads at most one line of 4096 characters at a time, and at
+// most 1 MiB in all, from whatever stream it is given.
+TEST(ScriptPlayerTest, OverLongLinesAndScriptsFailWithTheirLineNumber) {
+    const std::string line_4096 = "#" + std::string(app::max_script_line_chars - 1, 'x');
+    struct Case {
+        const char* what;
+        std::function<std::string()> script;
+        const char* err;
+    } cases[] = {
+        {"a line one character too long", [&] { return "expect shell label hall\n" + line_4096 + "x\n"; },
+         "line 2: longer than 4096 characters, which no script line is\n"},
+        {"a script one byte too long", [] { return comment_lines(app::max_script_bytes) + "\n"; },
+         "line 16385: the script goes past 1048576 bytes, which no script does\n"},
+    };
+    for (const auto& c : cases) {
+        Deadline deadline(10);
+        auto r = play(c.script());
+        EXPECT_EQ(r.status, 1) << c.what;
+        EXPECT_EQ(r.err, c.err) << c.what;
+    }
+
+    struct Endless {
+        const char* what;
+        std::string unit;
+        const char* err;
+    } endless[] = {
+        {"zeros", std::string(1, '\0'), "line 1: longer than 4096 characters, which no script line is\n"},
+        {"comment lines", "# again\n", "line 131073: the script goes past 1048576 bytes, which no script does\n"},
+    };
+    for (const auto& e : endless) {
+        Deadline deadline(10);
+        app::Game game(demo_options());
+        EndlessStream source(e.unit);
+        std::istream in(&source);
+        std::ostringstream out, err;
+        EXPECT_EQ(app::run_script(game, in, out, err), 1) << e.what;
+        EXPECT_EQ(err.str(), e.err) << e.what;
+    }
+
+    // The bounds themselves hold.
+    auto r = play(line_4096 + "\nexpect shell label hall\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    r = play(comment_lines(app::max_script_bytes - 24) + "expect shell label hall\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// A shot goes only into a regular file or a new one; a FIFO (with or without
+// a reader), a device or a folder is refused at once, on the shot's line, and
+// gets no byte.
+TEST(ScriptPlayerTest, ShotWritesOnlyARegularFileOrANewOne) {
+    TempDir dir;
+    const std::string fifo = (dir / "fifo").string(), read_fifo = (dir / "read-fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(read_fifo.c_str(), 0600), 0);
+    int reader = ::open(read_fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    fs::create_symlink(fifo, dir / "link-to-fifo");
+    fs::create_directory(dir / "folder");
+    struct Case {
+        std::string path, why;
+    } cases[] = {
+        {fifo, "it is a FIFO, not a regular file"},
+        {read_fifo, "it is a FIFO, not a regular file"},
+        {(dir / "link-to-fifo").string(), "it is a FIFO, not a regular file"},
+        {(dir / "folder").string(), "it is a directory, not a regular file"},
+        {"/dev/full", "it is a character device, not a regular file"},
+        {"/dev/null", "it is a character device, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        Deadline deadline(10);
+        auto r = play("expect shell label hall\nshot " + c.path + "\n");
+        EXPECT_EQ(r.status, 1) << c.path;
+        EXPECT_EQ(r.err, "line 2: shot " + c.path + ": cannot write " + c.path + ": " + c.why + "\n");
+    }
+    char byte;
+    EXPECT_EQ(::read(reader, &byte, 1), 0) << "a byte reached the FIFO";
+    ::close(reader);
+
+    // A new file, and a larger file replaced whole.
+    write_file(dir / "old.png", std::string(1 << 21, 'x'));
+    auto r = play("shot " + (dir / "new.png").string() + "\nshot " + (dir / "old.png").string() + "\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* name : {"new.png", "old.png"}) {
+        std::ifstream in(dir / name, std::ios::binary);
+        std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << name;
+        EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND") << name << " holds more than the PNG";
+    }
 }
 
 TEST(ScriptPlayerTest, AmbiguousStepNamesEveryMatch) {

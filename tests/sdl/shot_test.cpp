@@ -1,4 +1,7 @@
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -189,6 +192,24 @@ TEST_F(ShotTest, UnwritablePathIsAnErrorNamingIt) {
     std::string path = (fs::path(::testing::TempDir()) / "no-such-dir" / "x.png").string();
     EXPECT_FALSE(rt::sdl::write_png(*fx.runtime, path, error));
     EXPECT_NE(error.find(path), std::string::npos) << error;
+}
+
+// A regular file that takes only part of the PNG (here the file size limit
+// stops it, as a full disk would) is a failed shot, not a written one.
+TEST_F(ShotTest, AWriteCutShortIsAnErrorNamingThePath) {
+    std::string path = (fs::path(::testing::TempDir()) / "cut-short.png").string();
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string error;
+    bool written = rt::sdl::write_png(*fx.runtime, path, error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, "cannot write " + path + ": File too large");
 }
 
 // The stage fills any target exactly, stretched in each direction apart.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Reading and writing files a user names, which must be regular files. A
+// FIFO, a device or a directory at the path is refused before anything is
+// read or written: opening a FIFO that nothing reads would hold the program
+// for good, reading /dev/zero would never end, and opening a device can
+// itself do something. Nothing is opened in a way that can block. On
+// failure `why` says what is wrong with the file, without its name, as in
+// "it is a FIFO, not a regular file".
+namespace rt {
+
+// The bytes of the regular file at `path`, when it holds at most
+// `max_bytes`; the read stops past the bound should the file grow meanwhile.
+std::optional<std::string> read_regular_file(const std::string& path, std::size_t max_bytes, std::string& why);
+
+// Makes `bytes` the whole content of the regular file at `path`, or of a new
+// file there. A file that is not regular is left untouched; a short write
+// or a failed close (a full disk) is a failure.
+bool write_regular_file(const std::string& path, std::string_view bytes, std::string& why);
+
+}  // namespace rt
