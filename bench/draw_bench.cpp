@@ -19,6 +19,7 @@
 #include "runtime/sdl/font_file.h"
 #include "runtime/sdl/frame.h"
 #include "runtime/sdl/text_cache.h"
+#include "shell/level_numbers.h"
 #include "tests/common/playthrough_opening.h"
 
 namespace {
@@ -72,16 +73,13 @@ void draw_screen(benchmark::State& state, int level, const char* last_line) {
 }
 
 void title(benchmark::State& state) { draw_screen(state, 1, "expect screen playPage"); }
-void level1_hub(benchmark::State& state) { draw_screen(state, 1, "expect scene bg1"); }
-void level2_hub(benchmark::State& state) { draw_screen(state, 2, "expect scene bg1"); }
-void level3_hub(benchmark::State& state) { draw_screen(state, 3, "expect scene bg1"); }
-void level4_hub(benchmark::State& state) { draw_screen(state, 4, "expect scene bg1"); }
+// The hub of built-in level N (the benchmark's argument).
+void level_hub(benchmark::State& state) {
+    draw_screen(state, static_cast<int>(state.range(0)), "expect scene bg1");
+}
 
 BENCHMARK(title)->Unit(benchmark::kMillisecond);
-BENCHMARK(level1_hub)->Unit(benchmark::kMillisecond);
-BENCHMARK(level2_hub)->Unit(benchmark::kMillisecond);
-BENCHMARK(level3_hub)->Unit(benchmark::kMillisecond);
-BENCHMARK(level4_hub)->Unit(benchmark::kMillisecond);
+BENCHMARK(level_hub)->DenseRange(1, shell::last_local_level)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

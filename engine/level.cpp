@@ -162,20 +162,11 @@ void Level::level_end_sequence(Clip& end_clip) {
     s.options().visible = false;
     if (settings_.save_at_end) s.incFunc();
     s.scoreFunc(settings_.level);
-    switch (settings_.level) {
-        case 1: tweeningFunc1(); break;
-        case 2: tweeningFunc2(); break;
-        case 3: tweeningFunc3(); break;
-        default: tweeningFunc4(); break;
-    }
+    tweeningFunc();
     s.save_after_level_end();
 }
 
-// One per level in the game's naming; each sends the shell to its escape page.
-void Level::tweeningFunc1() { shell().main_timeline().goto_and_stop("escapepage"); }
-void Level::tweeningFunc2() { shell().main_timeline().goto_and_stop("escapepage"); }
-void Level::tweeningFunc3() { shell().main_timeline().goto_and_stop("escapepage"); }
-void Level::tweeningFunc4() { shell().main_timeline().goto_and_stop("escapepage"); }
+void Level::tweeningFunc() { shell().main_timeline().goto_and_stop("escapepage"); }
 
 // --- helpers -------------------------------------------------------------------
 

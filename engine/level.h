@@ -49,10 +49,10 @@
 //      a level whose end place is its own frame calls
 //      level_end_sequence(*this) from that scene's content.
 //
-// So a new level is its folder levels/levelN/ (a library of its own, found
-// by levels/CMakeLists.txt), its assets, and its register_classes called
-// from app/register_classes.cpp; the engine needs no change, and the shell
-// only its count of built-in levels.
+// So a new level is its folder levels/levelN/ (a library of its own, built
+// by levels/CMakeLists.txt), its assets and their generator, and its row in
+// app/register_classes.cpp; the engine needs no change, and the shell only
+// its count of built-in levels (last_local_level, shell/level_numbers.h).
 //
 // Scene clips and puzzles reach the level through engine::current_level()
 // (the shell's `bgClip`) or through their parent, read and set its fields,
@@ -273,10 +273,10 @@ public:
     // Steps 1 to 5 of the level-end sequence, run by `end_clip`'s frame
     // script (or the level's own frame), then the shell's closing save.
     void level_end_sequence(rt::Clip& end_clip);
-    void tweeningFunc1();
-    void tweeningFunc2();
-    void tweeningFunc3();
-    void tweeningFunc4();
+    // The sequence's last step, the same for every level: sends the shell to
+    // its escape page. Each level names it after its number (level1's
+    // tweeningFunc1 forwards here).
+    void tweeningFunc();
 
     // --- inventory ----------------------------------------------------------
     void addstorage(rt::Clip& item, int id);

@@ -1,5 +1,6 @@
 // Level clocks and level scores.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -14,19 +15,17 @@ namespace {
 
 constexpr double tick_ms = 1000;
 
-// Levels whose score method runs the save first.
-constexpr std::array<bool, level_count + 1> saves_before_score = {
-    false,                       // (unused)
-    false, false, false, false,  // 1-4: levels 2 and 3 save in their own level-end sequence
-    true,  true,  true,          // 5, 6, 7
-    false,                       // 8
-    true,                        // 9
-    false,                       // 10
-    true,                        // 11
-    false,                       // 12
-    true,  true,  true,          // 13, 14, 15
-    false,                       // 16
-};
+// The remote levels whose score method runs the save first. A built-in
+// level's score method never does: levels that save at their end do it in
+// their own level-end sequence.
+constexpr std::array remote_levels_saving_before_score = {5, 6, 7, 9, 11, 13, 14, 15};
+static_assert(std::ranges::all_of(remote_levels_saving_before_score, is_remote_level),
+              "a row of the remote levels' saves names no remote level");
+
+bool saves_before_score(int n) {
+    return is_remote_level(n) && std::ranges::find(remote_levels_saving_before_score, n) !=
+                                     remote_levels_saving_before_score.end();
+}
 
 // 50000 / seconds * 100 in double precision, cut toward zero; no time gives 0.
 int level_score(int seconds) {
@@ -44,7 +43,7 @@ void Mainclass::timerFunc(int n) {
 }
 
 void Mainclass::scoreFunc(int n) {
-    if (saves_before_score.at(n)) incFunc();
+    if (saves_before_score(n)) incFunc();
     stop_level_clock(n);
     gameScore(n) = level_score(timeCount(n));
 }

@@ -15,7 +15,7 @@ void Mainclass::startFunc() {
     // The options panel can be opened in the moment before this start; it
     // keeps its blocker until it is closed.
     if (!options_open_) child("stopPanel").visible = false;
-    if (lev > last_local_level) {
+    if (is_remote_level(lev)) {
         start_remote_level(lev);
         return;
     }

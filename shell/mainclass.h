@@ -8,13 +8,9 @@
 #include "runtime/clip.h"
 #include "runtime/event.h"
 #include "runtime/services.h"
+#include "shell/level_numbers.h"
 
 namespace shell {
-
-// Levels 1 to 16; per-level arrays are indexed by level number (index 0 unused).
-inline constexpr int level_count = 16;
-// Levels 1 to 4 are built in; 5 to 16 are fetched as packages.
-inline constexpr int last_local_level = 4;
 
 // The app's top-level clip. Its own timeline, the main timeline, holds the
 // screens, one per frame:
@@ -105,7 +101,7 @@ public:
     void level_end_save();
 
     // --- level start -----------------------------------------------------
-    std::vector<std::string> URLArray;  // remote level addresses at 5 to 16
+    std::vector<std::string> URLArray;  // remote level addresses, at their level numbers
     rt::ClipPtr bgClip;                 // the current local level
     rt::ClipPtr ldr;                    // loader of the last remote package
     // The remote package download under way: the network's request id and
@@ -121,7 +117,7 @@ public:
 
     // 10 ms after each arrival on the game screen: starts level lev.
     void startFunc();
-    // Starts remote level n (5 to 16): download, verification, loading into
+    // Starts remote level n (is_remote_level): download, verification, loading into
     // cont_mc, the level's clock. Defined in shell/remote_level.cpp.
     void start_remote_level(int n);
     // Cancels the remote download under way, if any: the player left the

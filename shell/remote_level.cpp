@@ -1,4 +1,4 @@
-// Remote levels (5 to 16): the package is fetched whole from the content
+// Remote levels (the levels after the built-in ones): the package is fetched whole from the content
 // server, checked against the build's public key, and only then run from
 // memory and shown on top of cont_mc, and the level's clock starts.
 //
@@ -35,8 +35,6 @@ constexpr const char* not_verified_message = "This level could not be verified."
 constexpr const char* download_failed_message = "This level could not be downloaded.";
 constexpr const char* start_failed_message = "This level could not be started.";
 
-bool is_remote_level(int n) { return n > last_local_level && n <= level_count; }
-
 // One download of a remote level's package.
 struct RemoteRequest {
     int level;
@@ -57,8 +55,8 @@ bool still_wanted(Mainclass& m, const RemoteRequest& request) {
            m.lev == request.level;
 }
 
-// What a remote package may reach of the shell: the members of levels 5 to
-// 16, the save and the interstitial checkpoint. The shell may be gone by the
+// What a remote package may reach of the shell: the members of the remote
+// levels, the save and the interstitial checkpoint. The shell may be gone by the
 // time a package calls; then the calls do nothing.
 rt::PackageHost host_for(const std::weak_ptr<rt::Clip>& shell_ref) {
     auto with_shell = [shell_ref](int level, auto&& fn) {

@@ -6,15 +6,9 @@
 #include <set>
 
 #include "app/game.h"
+#include "app/register_classes.h"
 #include "engine/mini_puzzle.h"
 #include "levels/level1/puzzles.h"
-#include "levels/level1/settings.h"
-#include "levels/level2/puzzles.h"
-#include "levels/level2/settings.h"
-#include "levels/level3/puzzles.h"
-#include "levels/level3/settings.h"
-#include "levels/level4/puzzles.h"
-#include "levels/level4/settings.h"
 #include "tests/engine/play.h"
 
 namespace {
@@ -135,22 +129,15 @@ TEST(Puzzle, Level3SucceedsAfterOneHundredMilliseconds) {
 // registered class that builds a mini-puzzle builds it with its own row of
 // its level's table, and every row of every table has its class.
 TEST(Puzzle, EveryRegisteredPuzzleClassHasItsRowAndEveryRowItsClass) {
-    struct LevelPuzzles {
-        const engine::Settings& settings;
-        const std::vector<engine::PuzzleRow>& rows;
-    };
-    const LevelPuzzles levels[] = {{level1::engine_settings(), level1::puzzle_rows()},
-                                   {level2::engine_settings(), level2::puzzle_rows()},
-                                   {level3::engine_settings(), level3::puzzle_rows()},
-                                   {level4::engine_settings(), level4::puzzle_rows()}};
     std::map<std::string, const engine::PuzzleRow*> rows;
-    for (const LevelPuzzles& l : levels) {
-        for (const engine::PuzzleRow& row : l.rows) {
-            EXPECT_EQ(row.level, l.settings.level) << row.class_name;
-            if (l.settings.use == engine::UseStyle::named_handlers)
+    for (const app::BuiltInLevel& l : app::built_in_levels()) {
+        const engine::Settings& settings = l.engine_settings();
+        for (const engine::PuzzleRow& row : l.puzzle_rows()) {
+            EXPECT_EQ(row.level, settings.level) << row.class_name;
+            if (settings.use == engine::UseStyle::named_handlers)
                 EXPECT_TRUE(row.hook == 0 || row.hook == engine::moveinventory_hook) << row.class_name;
             else
-                EXPECT_LE(row.hook, l.settings.puzzle_hooks) << row.class_name;
+                EXPECT_LE(row.hook, settings.puzzle_hooks) << row.class_name;
             EXPECT_TRUE(rows.emplace(row.class_name, &row).second) << "two rows of " << row.class_name;
         }
     }

@@ -23,6 +23,20 @@ TEST_F(Level2Test, PickUpsSetTheirFlagAndTheCanEmpties) {
     EXPECT_EQ(at("can").find_child("thing3"), nullptr);
 }
 
+// In the hub the can's ornament is only shown: a tap on it is the window
+// sill's link, and the ornament is taken only in the close-up.
+TEST_F(Level2Test, TheCansOrnamentIsNotTakenInTheHub) {
+    const rt::Rect ornament = at("can.thing3").visible_bounds();
+    ASSERT_TRUE(play("tapat " + std::to_string(ornament.x + ornament.w / 2) + " " +
+                     std::to_string(ornament.y + ornament.h / 2) + "\n"));
+    EXPECT_FALSE(level().th[3]);
+    EXPECT_EQ(level().scene(), "zoom2");
+    ASSERT_TRUE(play("tap level.can.thing3\ntap level.back_btn\n"));
+    EXPECT_TRUE(level().th[3]);
+    EXPECT_EQ(at("can").current_frame(), 2);
+    EXPECT_EQ(at("can").find_child("thing3"), nullptr) << "the hub shows the can empty once its ornament is taken";
+}
+
 TEST_F(Level2Test, TheSideTableOrnamentsArePickedUpOnlyWhereTheyAreArmed) {
     // Under the table the green ornament is only shown: a tap takes nothing.
     ASSERT_TRUE(enter("zoom16"));

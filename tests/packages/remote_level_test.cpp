@@ -7,6 +7,7 @@
 #include "runtime/curl_network.h"
 #include "runtime/memfd_package_loader.h"
 #include "shell/build_settings.h"
+#include "shell/level_numbers.h"
 #include "shell/package_entry.h"
 #include "shell/package_format.h"
 #include "tests/packages/clog_capture.h"
@@ -94,7 +95,7 @@ struct RemoteGame {
 
 TEST(RemoteLevel, TheAddressTableNamesOneFilePerLevelOnTheContentServer) {
     RemoteGame r;
-    for (int n = 1; n <= 4; ++n) EXPECT_TRUE(r.shell().URLArray.at(n).empty());
+    for (int n = 1; n <= shell::last_local_level; ++n) EXPECT_TRUE(r.shell().URLArray.at(n).empty());
     EXPECT_EQ(r.path(5), "/game/marrowvale/level5.escpkg");
     EXPECT_EQ(r.path(16), "/game/marrowvale/level16.escpkg");
 }

@@ -19,8 +19,11 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/mini_puzzle.h"
+#include "shell/level_numbers.h"
 #include "tests/races/forks.h"
 #include "tests/races/race_play.h"
 #include "tests/races/undo.h"
@@ -29,20 +32,23 @@ namespace races {
 namespace {
 
 struct ScriptCase {
-    const char* name;
-    const char* path;
+    std::string name;
+    std::string path;
     bool ends_on_escape_page;
 };
 
-const ScriptCase scripts[] = {
-    {"level1", "tests/scripts/level1/playthrough.script", true},
-    {"level2", "tests/scripts/level2/playthrough.script", true},
-    {"level3", "tests/scripts/level3/playthrough.script", true},
-    {"level4", "tests/scripts/level4/playthrough.script", true},
-    {"shell.level_select", "tests/scripts/shell/level_select.script", false},  // the strip's tween
-    {"shell.exit_dialog", "tests/scripts/shell/exit_dialog.script", false},    // the dialog's fade
-    {"shell.play_through", "tests/scripts/shell/play_through.script", false},  // the options panel's slide
-};
+// Every built-in level's play-through, then the shell's scripts with pending steps.
+std::vector<ScriptCase> scripts() {
+    std::vector<ScriptCase> out;
+    for (int n = 1; n <= shell::last_local_level; ++n) {
+        const std::string level = "level" + std::to_string(n);
+        out.push_back({level, "tests/scripts/" + level + "/playthrough.script", true});
+    }
+    out.push_back({"shell.level_select", "tests/scripts/shell/level_select.script", false});  // the strip's tween
+    out.push_back({"shell.exit_dialog", "tests/scripts/shell/exit_dialog.script", false});    // the dialog's fade
+    out.push_back({"shell.play_through", "tests/scripts/shell/play_through.script", false});  // the options panel's slide
+    return out;
+}
 
 // What a branch found, as its copy reports it: a kind and its detail.
 struct Outcome {
@@ -379,7 +385,7 @@ void search(const ScriptCase& sc, const Settings& s) {
 TEST(RaceSearch, EveryScriptStillEndsAfterAnyPressInsideAPendingStep) {
     const Settings s = settings_from_environment();
     std::cout << "race search: seed " << s.seed << ", share " << s.share << "\n";
-    for (const ScriptCase& sc : scripts) {
+    for (const ScriptCase& sc : scripts()) {
         if (!s.only_script.empty() && s.only_script != sc.name) continue;
         search(sc, s);
     }

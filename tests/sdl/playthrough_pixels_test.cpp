@@ -1,4 +1,4 @@
-// Every screen of the four level play-throughs drawn by the fast draw and by
+// Every screen of the built-in levels' play-throughs drawn by the fast draw and by
 // the plain reference draw, compared pixel for pixel: the fast draw leaves
 // out what opaque pictures hide, so a fault in what it leaves out shows
 // here as a changed picture somewhere in the game.
@@ -17,6 +17,7 @@
 #include "runtime/sdl/font_file.h"
 #include "runtime/sdl/frame.h"
 #include "runtime/sdl/stage_renderer.h"
+#include "shell/level_numbers.h"
 #include "tests/common/playthrough_opening.h"
 #include "tests/sdl/canvas.h"
 
@@ -124,7 +125,7 @@ TEST_P(PlayThroughPixels, FastDrawShowsEveryScreenAsThePlainDrawDoes) {
     std::cout << "level " << GetParam() << ": " << screens << " screens compared over " << number << " lines\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PlayThroughPixels, ::testing::Values(1, 2, 3, 4),
+INSTANTIATE_TEST_SUITE_P(Levels, PlayThroughPixels, ::testing::Range(1, shell::last_local_level + 1),
                          [](const auto& info) { return "level" + std::to_string(info.param); });
 
 // The desktop's advert overlays drawn over a level's hub: a banner, then a

@@ -18,7 +18,7 @@ TEST(OptionsPanel, StopsAndRestartsTheClockOfLevForEveryLevel) {
         g.to_title();
         g.choose_level(n);
         shell::Mainclass& m = g.shell();
-        if (n > 4) m.start_level_clock(n);  // as the arrival of the package does
+        if (shell::is_remote_level(n)) m.start_level_clock(n);  // as the arrival of the package does
         g.wait(2000);
         ASSERT_TRUE(m.level_clock_running(n));
         int counted = m.timeCount(n);

@@ -38,8 +38,8 @@ TEST(ShellStartUp, ConstructorSetsUpDisplayAndAddressTableAndHidesStopPanel) {
     EXPECT_FALSE(g.shell().is_playing());
 
     const auto& urls = g.shell().URLArray;
-    for (int n = 1; n <= 4; ++n) EXPECT_EQ(urls.at(n), "") << n;
-    for (int n = 5; n <= 16; ++n) {
+    for (int n = 1; n <= shell::last_local_level; ++n) EXPECT_EQ(urls.at(n), "") << n;
+    for (int n = shell::last_local_level + 1; n <= shell::level_count; ++n) {
         const std::string& u = urls.at(n);
         std::string tail = "/game/marrowvale/level" + std::to_string(n) + ".";
         EXPECT_NE(u.find(tail), std::string::npos) << u;

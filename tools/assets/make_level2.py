@@ -148,6 +148,11 @@ def scene_clips():
 
     lib.add("Symbol7_252", frames=2, pictures=frame_pictures([(1, "tin can"), (2, "tin can (empty)")], "#9aa0a8"),
             children=[child("thing3", pickup_sym(3, "take: red ornament"), 0, SLOT_A, 1)])
+    # The can as the hub shows it: the cell's hotspot takes the taps there, so its ornament is only
+    # shown, muted like the side table's; the look rule empties it as it empties the can.
+    lib.add("level2.view.can", frames=2, pictures=frame_pictures([(1, "tin can"), (2, "tin can (empty)")], "#9aa0a8"),
+            children=[child("thing3", control("level2.view.thing3", "red ornament", VIEW, OBJ_W, CTRL_H),
+                            0, SLOT_A, 1)])
 
     lib.add("DFGDFG_113", frames=5, pictures=frame_pictures(
         [(1, "jar (dark, locked)"), ([2, 3], "glass jar"), (4, "jar lit by lamp"),
@@ -277,7 +282,8 @@ SCENES = [  # frame, label, title (a hint where it helps)
     (12, "zoom11", "Inside the clock case"),
     (13, "zoom12", "The cuckoo clock"),
     (14, "zoom13", "The shelf"),
-    (15, "zoom14", "Behind the cabinet. Tiles: tap two to swap them; put 1 to 16 in rows from the top left"),
+    (15, "zoom14", "Behind the cabinet. Tap two tiles to swap them; "
+                   "put tiles 2 to 12, 14 and 15 in place, in rows from the top left"),
     (16, "zoom15", "The wooden cabinet"),
     (17, "zoom16", "Under the side table"),
     (18, "zoom17", "Lock of the right compartment: three letters and two digits (a date?)"),
@@ -363,7 +369,7 @@ WIDTH = {"level2.cup.all": 2 * OBJ_W + 4, "level2.cup.doors": 2 * OBJ_W + 4, "le
 HUB_CELLS = [  # hotspot, column, row, rows spanned, title, scene objects (instance, symbol, x, y in the cell)
     (1, 0, 0, 2, "Cupboard", [("cup", "level2.cup.all", 4, 0)]),
     (4, 0, 2, 1, "Cupboard drawer", []),
-    (2, 1, 0, 1, "Window sill", [("can", "Symbol7_252", 65, 0)]),
+    (2, 1, 0, 1, "Window sill", [("can", "level2.view.can", 65, 0)]),
     (3, 1, 1, 1, "Side table", [("thing4", "level2.view.thing4", 4, 30), ("thing6", "level2.view.thing6", 126, 30)]),
     (5, 1, 2, 1, "Cupboard compartments", []),
     (6, 2, 0, 1, "Fruit bowl and snowman", [("friut", "Symbol9_142", 4, 0), ("man", "Symbol1copy10_139", 126, 0)]),

@@ -274,14 +274,14 @@ LABELS["z37"] = 38
 
 TITLES = {
     1: "Harvest hall - find the way out",
-    2: "z1 Drawer cabinet", 3: "z2 The bowl", 4: "z3 Mixing", 5: "z4 Side table", 6: "z5 Chest",
-    7: "z6 Class door", 8: "z7 The six pegs", 9: "z8 Shelf", 10: "z9 Cupboard", 11: "z10 Window",
-    12: "z11 Basket", 13: "z12 Crate", 14: "z13 Vase", 15: "z14 Doll shelf", 16: "z15 The six bottles",
-    17: "z16 The dolls", 18: "z17 Side view", 19: "z18 Corner", 20: "z19 Showcase", 21: "z20 Candles",
-    22: "z21 Drawer 2's letter lock", 23: "z22 Wall", 24: "z23 Dresser's grid lock", 25: "z24 Dresser",
-    26: "z25 Turkey corner", 27: "z26 Rug", 28: "z27 Behind the turkey", 29: "z28 Key door", 30: "z29 Wall",
-    31: "z30 You escaped the harvest hall!", 32: "z31 Final door", 33: "z32 Behind drawer 2: only dust",
-    34: "z33 Key door's letter lock", 35: "z34 Drawers", 36: "z35 Wall", 37: "Wall", 38: "z37 Wall",
+    2: "Drawer cabinet", 3: "The bowl", 4: "Mixing", 5: "Side table", 6: "Chest",
+    7: "Class door", 8: "The six pegs", 9: "Shelf", 10: "Cupboard", 11: "Window",
+    12: "Basket", 13: "Crate", 14: "Vase", 15: "Doll shelf", 16: "The six bottles",
+    17: "The dolls", 18: "Side view", 19: "Corner", 20: "Showcase", 21: "Candles",
+    22: "Drawer 2's letter lock", 23: "Wall", 24: "Dresser's grid lock", 25: "Dresser",
+    26: "Turkey corner", 27: "Rug", 28: "Behind the turkey", 29: "Key door", 30: "Wall",
+    31: "You escaped the harvest hall!", 32: "Final door", 33: "Behind drawer 2: only dust",
+    34: "Key door's letter lock", 35: "Drawers", 36: "Wall", 37: "Wall", 38: "Wall",
 }
 NOTES = {
     4: "Recipe: open the recipe book, stir LEFT, then stir RIGHT.",

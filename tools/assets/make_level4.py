@@ -10,7 +10,7 @@ from symbols import Library, child, pic, staged, text
 lib = Library()
 CHROME = chrome.Chrome("level4", bar_at=(150, 300), bar_size=(980, 110), slot_x=10, slot_step=195,
                        blocker_alpha=0.35, arrow_size=(120, 90), prev_at=(15, 615), next_at=(1145, 615),
-                       arrow_blocker_captions=("", ""), panel_size=(800, 560), panel_top=-300,
+                       panel_size=(800, 560), panel_top=-300,
                        close_color="#803030", close_at=(290, -295))
 
 
