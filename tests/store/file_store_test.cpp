@@ -59,6 +59,16 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 bool starts_with(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
+// The lock file a flush of Plovrin makes next to the store, which stays.
+const std::string lock_file = ".Plovrin.json.lock";
+
+// The names with Plovrin's lock file among them, sorted as names_in gives them.
+std::vector<std::string> with_lock_file(std::vector<std::string> names) {
+    names.push_back(lock_file);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // The files kept aside for Plovrin.json.
 std::vector<std::string> aside_files(const fs::path& dir) {
     std::vector<std::string> out;
@@ -99,7 +109,7 @@ TEST_F(FileStoreTest, FlushedValuesSurviveARestartWithTheirTypes) {
     EXPECT_EQ(store.read("muted"), json(true));
     EXPECT_FALSE(store.read("timeCount1"));
     EXPECT_EQ(restarted.open("other").read("gameScore1"), json(7));
-    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"Plovrin.json", "other.json"}));
+    EXPECT_EQ(names_in(dir.path()), with_lock_file({".other.json.lock", "Plovrin.json", "other.json"}));
     EXPECT_EQ(warnings.str(), "");
 }
 
@@ -137,7 +147,7 @@ TEST_F(FileStoreTest, MissingFileOrFolderIsAnEmptyStoreAndFlushCreatesThem) {
     store.write("selectCnt", 14);
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(json::parse(slurp(data / "Plovrin.json")), json({{"selectCnt", 14}}));
-    EXPECT_EQ(names_in(data), std::vector<std::string>{"Plovrin.json"});  // no temporary file left
+    EXPECT_EQ(names_in(data), with_lock_file({"Plovrin.json"}));  // no temporary file left
     EXPECT_EQ(warnings.str(), "");
 }
 
@@ -211,7 +221,7 @@ TEST_P(InterruptedFlushTest, OldFileStaysIntactAndIsReadAfterRestart) {
     EXPECT_EQ(store.read("gameScore1"), json(100));
     EXPECT_FALSE(store.read("timeCount1"));
     // A temporary file left by a crash is no store, and opening the store removes it.
-    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"Plovrin.json"});
+    EXPECT_EQ(names_in(dir.path()), with_lock_file({"Plovrin.json"}));
     store.write("selectCnt", 16);
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(json::parse(slurp(file())), json({{"selectCnt", 16}, {"gameScore1", 100}}));
@@ -355,7 +365,7 @@ TEST_P(StoreFileTest, LoadsWhatItCanKeepsTheRestAsideAndSaysSoInOneShortLine) {
     if (c.outcome == Outcome::partial) {
         EXPECT_TRUE(fingerprint(file()) == before);  // in place until the next flush
     } else {
-        EXPECT_EQ(names_in(dir.path()), aside);  // moved, not copied
+        EXPECT_EQ(names_in(dir.path()), with_lock_file(aside));  // moved, not copied
     }
 
     ASSERT_EQ(lines.size(), 1u) << warnings.str().size() << " bytes of warnings";
@@ -489,12 +499,13 @@ TEST_F(FileStoreTest, TheNextOpenRemovesTheTemporaryFileOfAFlushKilledBeforeItsR
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 
     const auto left = names_in(dir.path());
-    ASSERT_EQ(left.size(), 2u);
-    EXPECT_TRUE(starts_with(left[0], ".Plovrin.json.tmp-")) << left[0];
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_EQ(left[0], lock_file);
+    EXPECT_TRUE(starts_with(left[1], ".Plovrin.json.tmp-")) << left[1];
 
     rt::FileStoreService service(dir.path(), warnings);
     EXPECT_EQ(service.open("Plovrin").read("selectCnt"), json(14));
-    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"Plovrin.json"});
+    EXPECT_EQ(names_in(dir.path()), with_lock_file({"Plovrin.json"}));
     EXPECT_EQ(warnings.str(), "");
 }
 
@@ -520,8 +531,7 @@ TEST_F(FileStoreTest, OpeningRemovesOnlyItsOwnStaleTemporaryFilesInItsFolder) {
     std::vector<std::string> expected = others;
     expected.insert(expected.end(),
                     {".Plovrin.json.tmp-Dir123", ".Plovrin.json.tmp-Fif123", ".Plovrin.json.tmp-Lnk123"});
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(names_in(dir.path()), expected);
+    EXPECT_EQ(names_in(dir.path()), with_lock_file(expected));
     EXPECT_EQ(names_in(dir / ".Plovrin.json.tmp-Dir123"), std::vector<std::string>{".Plovrin.json.tmp-Sub123"});
     EXPECT_EQ(fingerprint(dir / ".Plovrin.json.tmp-Lnk123"), linked);
     EXPECT_EQ(slurp(file()), "{\"selectCnt\": 14}");
@@ -552,7 +562,7 @@ TEST_F(FileStoreTest, AFlushInProgressKeepsItsTemporaryFileWhenTheStoreIsOpenedE
     ASSERT_TRUE(store.flush());
     EXPECT_TRUE(service.temp_survived);
     EXPECT_EQ(json::parse(slurp(file())), json({{"selectCnt", 15}}));
-    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"Plovrin.json"});
+    EXPECT_EQ(names_in(dir.path()), with_lock_file({"Plovrin.json"}));
 }
 
 TEST_F(FileStoreTest, KeptAsideFilesNeverOverwriteEachOther) {
