@@ -257,8 +257,6 @@ std::string describe(const std::map<std::string, std::string>& dropped) {
     return text;
 }
 
-}  // namespace
-
 // What the store's file held when it was read.
 struct FileRead {
     enum class Kind {
@@ -272,6 +270,8 @@ struct FileRead {
     StoreText text;
     std::string why;
 };
+
+}  // namespace
 
 class FileStore : public KeyValueStore {
 public:
@@ -338,13 +338,11 @@ private:
 void FileStore::load() {
     remove_stale_temps(service_.dir(), temp_prefix(name_), lock_file_);
     FileRead found = read_file();
-    if (found.kind == FileRead::Kind::bad || !found.text.dropped.empty()) {
-        // Keeping a file aside must not race a flush elsewhere replacing it:
-        // under the lock, the file read is the one set aside.
-        StoreLock lock(lock_file_, StoreLock::Wait::until_free);
-        found = read_file();
-    }
-    take_in(found);
+    if (found.kind != FileRead::Kind::bad && found.text.dropped.empty()) return take_in(found);
+    // Keeping a file aside must not race a flush elsewhere replacing it:
+    // under the lock, the file read again is the one kept aside.
+    StoreLock lock(lock_file_, StoreLock::Wait::until_free);
+    take_in(read_file());
 }
 
 FileRead FileStore::read_file() const {

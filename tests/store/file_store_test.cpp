@@ -20,6 +20,7 @@
 
 #include "runtime/file_store.h"
 #include "runtime/store_text.h"
+#include "tests/common/deadline.h"
 #include "tests/common/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +29,7 @@ using nlohmann::json;
 namespace {
 
 using rt::excerpt;
+using test_support::Deadline;
 using test_support::TempDir;
 
 std::string slurp(const fs::path& file) {
@@ -231,17 +233,6 @@ TEST_P(InterruptedFlushTest, OldFileStaysIntactAndIsReadAfterRestart) {
 INSTANTIATE_TEST_SUITE_P(Stops, InterruptedFlushTest, ::testing::Values(Stop::fail, Stop::crash),
                          [](const auto& info) { return info.param == Stop::fail ? "failed" : "crashed"; });
 
-// Ends the test program with SIGALRM should the scope outlast its seconds,
-// so that a store blocking on a file fails its test instead of hanging the
-// suite.
-class Deadline {
-public:
-    explicit Deadline(unsigned seconds) { ::alarm(seconds); }
-    ~Deadline() { ::alarm(0); }
-    Deadline(const Deadline&) = delete;
-    Deadline& operator=(const Deadline&) = delete;
-};
-
 // What a directory entry is, down to its bytes, without opening anything
 // but regular files and folders.
 std::string fingerprint(const fs::path& entry) {
@@ -384,6 +375,9 @@ TEST_P(StoreFileTest, LoadsWhatItCanKeepsTheRestAsideAndSaysSoInOneShortLine) {
     saved["timeCount1"] = 42;
     EXPECT_EQ(json::parse(slurp(file())), saved);
     EXPECT_TRUE(fingerprint(kept) == before);
+    // The save reads the file again, which is the one already kept aside.
+    EXPECT_EQ(aside_files(dir.path()), aside);
+    EXPECT_EQ(lines_of(warnings.str()), lines);
 }
 
 const std::string digits_400(400, '9');
@@ -539,19 +533,29 @@ TEST_F(FileStoreTest, OpeningRemovesOnlyItsOwnStaleTemporaryFilesInItsFolder) {
 }
 
 // Opens the store from a second service, as a second instance of the
-// program would, while a flush has its temporary file complete.
+// program would, at both ends of the time a flush's temporary file exists
+// before its rename: as soon as it is made, still empty, and once complete.
 class OpenedDuringAFlushService : public rt::FileStoreService {
 public:
     using rt::FileStoreService::FileStoreService;
-    bool temp_survived = false;
+    // Whether the temporary file was still there after each of the opens.
+    bool temp_survived = true;
+    int checks = 0;
 
 protected:
+    void temp_file_created(const fs::path& temp) override { open_elsewhere(temp); }
     bool temp_file_written(const fs::path& temp) override {
+        open_elsewhere(temp);
+        return true;
+    }
+
+private:
+    void open_elsewhere(const fs::path& temp) {
         std::ostringstream other_warnings;
         rt::FileStoreService other(dir(), other_warnings);
         other.open("Plovrin");
-        temp_survived = fs::exists(temp);
-        return true;
+        temp_survived = temp_survived && fs::exists(temp);
+        ++checks;
     }
 };
 
@@ -560,9 +564,26 @@ TEST_F(FileStoreTest, AFlushInProgressKeepsItsTemporaryFileWhenTheStoreIsOpenedE
     auto& store = service.open("Plovrin");
     store.write("selectCnt", 15);
     ASSERT_TRUE(store.flush());
+    EXPECT_EQ(service.checks, 2);
     EXPECT_TRUE(service.temp_survived);
     EXPECT_EQ(json::parse(slurp(file())), json({{"selectCnt", 15}}));
     EXPECT_EQ(names_in(dir.path()), with_lock_file({"Plovrin.json"}));
+}
+
+// Where no lock can be had, saving goes on without one, and says so once.
+TEST_F(FileStoreTest, ALockFileThatCannotBeUsedLeavesSavesWorkingWithOneWarning) {
+    fs::create_directory(dir / lock_file);
+    rt::FileStoreService service(dir.path(), warnings);
+    auto& store = service.open("Plovrin");
+    for (int n = 1; n <= 2; ++n) {
+        store.write("gameScore1", n);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(json::parse(slurp(file())), json({{"gameScore1", n}}));
+    }
+    const auto lines = lines_of(warnings.str());
+    ASSERT_EQ(lines.size(), 1u) << warnings.str();
+    EXPECT_NE(lines[0].find("cannot lock " + (dir / lock_file).string()), std::string::npos) << lines[0];
+    EXPECT_TRUE(fs::is_directory(dir / lock_file));
 }
 
 TEST_F(FileStoreTest, KeptAsideFilesNeverOverwriteEachOther) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <unistd.h>
+
+namespace test_support {
+
+// Ends the test program with SIGALRM should the scope outlast its seconds,
+// so that a store blocking on a file or a lock fails its test instead of
+// hanging the suite.
+class Deadline {
+public:
+    explicit Deadline(unsigned seconds) { ::alarm(seconds); }
+    ~Deadline() { ::alarm(0); }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+};
+
+}  // namespace test_support
