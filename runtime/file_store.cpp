@@ -1,5 +1,6 @@
 #include "runtime/file_store.h"
 
+#include "runtime/store_lock.h"
 #include "runtime/store_text.h"
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -203,16 +205,26 @@ bool is_temp_name(const std::string& entry, const std::string& prefix) {
 }
 
 // Removes the temporary files of flushes that were killed before their
-// rename. A flush holds a lock on its temporary file until the rename, so
-// one running in another instance of the program keeps its file; where
-// locks do not work, nothing is removed.
-void remove_stale_temps(const fs::path& dir, const std::string& prefix) {
+// rename. A flush holds the store's lock from before it makes its temporary
+// file until after the rename, so while the lock can be had no flush of
+// this program is under way; while it cannot (held elsewhere, or the file
+// system has none), nothing is removed. A file its writer still holds
+// locked is kept too: that is how earlier versions of the program guard
+// theirs.
+void remove_stale_temps(const fs::path& dir, const std::string& prefix, const fs::path& lock_file) {
+    std::vector<fs::path> temps;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path& path = it->path();
-        if (!is_temp_name(path.filename().string(), prefix)) continue;
         std::error_code type_ec;
-        if (it->symlink_status(type_ec).type() != fs::file_type::regular) continue;
+        if (is_temp_name(it->path().filename().string(), prefix) &&
+            it->symlink_status(type_ec).type() == fs::file_type::regular)
+            temps.push_back(it->path());
+    }
+    if (temps.empty()) return;  // the usual case: no lock file is made
+
+    StoreLock lock(lock_file, StoreLock::Wait::not_at_all);
+    if (!lock.held()) return;
+    for (const fs::path& path : temps) {
         UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
         struct stat st {};
         if (fd.get() >= 0 && ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) &&
@@ -224,6 +236,9 @@ void remove_stale_temps(const fs::path& dir, const std::string& prefix) {
 // The temporary file of a flush starts with '.', which no store name does,
 // so it can never be taken for a store.
 std::string temp_prefix(const std::string& name) { return "." + name + ".json.tmp-"; }
+
+// The store's lock file; its '.' keeps it apart from the stores too.
+std::string lock_file_name(const std::string& name) { return "." + name + ".json.lock"; }
 
 // At most this many dropped keys are named in a warning.
 constexpr std::size_t max_named_keys = 5;
@@ -242,12 +257,29 @@ std::string describe(const std::map<std::string, std::string>& dropped) {
     return text;
 }
 
+// What the store's file held when it was read.
+struct FileRead {
+    enum class Kind {
+        missing,    // no file: nothing to take in
+        unchanged,  // the bytes this copy last read or wrote
+        good,       // one JSON object: `text` holds its values and any keys dropped
+        bad,        // no store file at all, for the reason in `why`
+    };
+    Kind kind = Kind::missing;
+    std::string bytes;
+    StoreText text;
+    std::string why;
+};
+
 }  // namespace
 
 class FileStore : public KeyValueStore {
 public:
     FileStore(FileStoreService& service, std::string name)
-        : service_(service), name_(std::move(name)), file_(service.dir() / (name_ + ".json")) {
+        : service_(service),
+          name_(std::move(name)),
+          file_(service.dir() / (name_ + ".json")),
+          lock_file_(service.dir() / lock_file_name(name_)) {
         load();
     }
 
@@ -268,71 +300,142 @@ public:
             throw std::invalid_argument("store " + name_ + ": " + e.what());
         }
         values_[key] = value;
+        written_.insert(key);
     }
 
-    bool flush() override;
+    bool flush() override {
+        return update([](KeyValueStore&) {});
+    }
+
+    bool update(const std::function<void(KeyValueStore&)>& change) override;
 
 private:
     void load();
+    FileRead read_file() const;
+    void take_in(const FileRead& found);
+    void set_aside(const std::string& why);
+    void copy_dropped_aside(const std::string& bytes, const std::map<std::string, std::string>& dropped);
+    bool write_file();
     void warn(const std::string& line) { service_.warnings_ << "store " << name_ << ": " << line << std::endl; }
 
     FileStoreService& service_;
     std::string name_;
     fs::path file_;
+    fs::path lock_file_;
     std::map<std::string, nlohmann::json> values_;
+    // The keys written since the last flush: the only ones a flush changes
+    // on the device.
+    std::set<std::string> written_;
+    // The file's bytes as this copy last read or wrote them; nothing when
+    // there was no usable file.
+    std::optional<std::string> last_bytes_;
     // Set when a bad file could not be kept aside: flushing would then
     // overwrite the only copy of what the player had.
     bool flush_blocked_ = false;
+    bool lock_warned_ = false;
 };
 
 void FileStore::load() {
-    remove_stale_temps(service_.dir(), temp_prefix(name_));
+    remove_stale_temps(service_.dir(), temp_prefix(name_), lock_file_);
+    FileRead found = read_file();
+    if (found.kind != FileRead::Kind::bad && found.text.dropped.empty()) return take_in(found);
+    // Keeping a file aside must not race a flush elsewhere replacing it:
+    // under the lock, the file read again is the one kept aside.
+    StoreLock lock(lock_file_, StoreLock::Wait::until_free);
+    take_in(read_file());
+}
+
+FileRead FileStore::read_file() const {
+    FileRead found;
     std::error_code ec;
-    if (fs::symlink_status(file_, ec).type() == fs::file_type::not_found) return;  // an empty store
+    if (fs::symlink_status(file_, ec).type() == fs::file_type::not_found) return found;
+    std::optional<std::string> bytes = read_store_file(file_, found.why);
+    if (!bytes) {
+        found.kind = FileRead::Kind::bad;
+        return found;
+    }
+    if (bytes == last_bytes_) {
+        found.kind = FileRead::Kind::unchanged;
+        return found;
+    }
+    found.text = parse_store_text(*bytes);
+    if (found.text.error) {
+        found.kind = FileRead::Kind::bad;
+        found.why = *found.text.error;
+        return found;
+    }
+    found.kind = FileRead::Kind::good;
+    found.bytes = std::move(*bytes);
+    return found;
+}
 
-    auto set_aside = [&](const std::string& why) {
-        std::string error;
-        if (auto kept = move_aside(file_, error)) {
-            warn(file_.string() + " " + why + "; kept it as " + kept->string() + " and started empty");
-        } else {
-            flush_blocked_ = true;
-            warn(file_.string() + " " + why + "; could not keep it aside as " +
-                 aside_name(file_, utc_stamp(), 1).string() + " (" + error + "), so it will not be overwritten");
-        }
-    };
+// Every key this copy has not written since its last flush takes the
+// file's value; keys the file lacks keep theirs, as nothing removes a key.
+void FileStore::take_in(const FileRead& found) {
+    switch (found.kind) {
+        case FileRead::Kind::missing: last_bytes_.reset(); return;
+        case FileRead::Kind::unchanged: return;
+        case FileRead::Kind::bad: set_aside(found.why); return;
+        case FileRead::Kind::good: break;
+    }
+    for (const auto& [key, value] : found.text.values)
+        if (!written_.count(key)) values_[key] = value;
+    last_bytes_ = found.bytes;
+    if (!found.text.dropped.empty()) copy_dropped_aside(found.bytes, found.text.dropped);
+}
 
-    std::string why;
-    std::optional<std::string> bytes = read_store_file(file_, why);
-    if (!bytes) return set_aside(why);
-
-    StoreText text = parse_store_text(*bytes);
-    if (text.error) return set_aside(*text.error);
-    values_ = std::move(text.values);
-    if (text.dropped.empty()) return;
-
-    const std::string dropped = describe(text.dropped);
+void FileStore::set_aside(const std::string& why) {
+    last_bytes_.reset();
     std::string error;
-    if (auto kept = copy_aside(file_, *bytes, error)) {
-        warn(file_.string() + " holds values the store cannot hold: dropped " + dropped + "; kept a copy as " +
-             kept->string());
+    if (auto kept = move_aside(file_, error)) {
+        warn(file_.string() + " " + why + "; kept it as " + kept->string() + " and started empty");
     } else {
         flush_blocked_ = true;
-        warn(file_.string() + " holds values the store cannot hold: dropped " + dropped +
-             "; could not copy it aside as " + aside_name(file_, utc_stamp(), 1).string() + " (" + error +
-             "), so it will not be overwritten");
+        warn(file_.string() + " " + why + "; could not keep it aside as " + aside_name(file_, utc_stamp(), 1).string() +
+             " (" + error + "), so it will not be overwritten");
     }
 }
 
-bool FileStore::flush() {
-    if (flush_blocked_) return false;
-    const fs::path& dir = service_.dir();
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) return false;
+void FileStore::copy_dropped_aside(const std::string& bytes, const std::map<std::string, std::string>& dropped) {
+    const std::string named = describe(dropped);
+    std::string error;
+    if (auto kept = copy_aside(file_, bytes, error)) {
+        warn(file_.string() + " holds values the store cannot hold: dropped " + named + "; kept a copy as " +
+             kept->string());
+    } else {
+        flush_blocked_ = true;
+        warn(file_.string() + " holds values the store cannot hold: dropped " + named + "; could not copy it aside as " +
+             aside_name(file_, utc_stamp(), 1).string() + " (" + error + "), so it will not be overwritten");
+    }
+}
 
+bool FileStore::update(const std::function<void(KeyValueStore&)>& change) {
+    std::error_code ec;
+    if (!flush_blocked_) fs::create_directories(service_.dir(), ec);
+    if (flush_blocked_ || ec) {
+        change(*this);
+        return false;
+    }
+    // Held until after the rename: no other copy reads the file in between
+    // to merge into, nor takes the temporary file for a killed flush's.
+    StoreLock lock(lock_file_, StoreLock::Wait::until_free);
+    if (!lock.held() && !lock_warned_) {
+        lock_warned_ = true;
+        warn("cannot lock " + lock_file_.string() + " (" + lock.error() +
+             "); saving without it, so another copy of the program saving at the same time can undo this save");
+    }
+    take_in(read_file());
+    change(*this);
+    if (flush_blocked_ || !write_file()) return false;
+    written_.clear();
+    return true;
+}
+
+bool FileStore::write_file() {
+    const fs::path& dir = service_.dir();
     nlohmann::json top = nlohmann::json::object();
     for (const auto& [key, value] : values_) top[key] = value;
-    const std::string text = top.dump(2) + "\n";
+    std::string text = top.dump(2) + "\n";
 
     std::string pattern = (dir / (temp_prefix(name_) + "XXXXXX")).string();
     std::vector<char> temp_name(pattern.begin(), pattern.end());
@@ -340,17 +443,19 @@ bool FileStore::flush() {
     UniqueFd fd(::mkostemp(temp_name.data(), O_CLOEXEC));
     if (fd.get() < 0) return false;
     const fs::path temp(temp_name.data());
+    service_.temp_file_created(temp);
 
-    // Held until the rename, so that an instance opening the store
-    // meanwhile does not take the file for one left by a killed flush. The
-    // lock being taken means such an instance is removing the file; a file
-    // system without locks leaves nothing to fear from one.
+    // Earlier versions of the program take an unlocked temporary file for a
+    // killed flush's, so this one is locked as well. The lock being taken
+    // means such a version is removing the file; a file system without
+    // locks leaves nothing to fear from one.
     bool ok = (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) && write_all(fd.get(), text) &&
               ::fsync(fd.get()) == 0;
     if (!ok || !service_.temp_file_written(temp) || ::rename(temp.c_str(), file_.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
+    last_bytes_ = std::move(text);
     return sync_dir(dir);
 }
 

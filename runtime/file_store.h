@@ -13,7 +13,11 @@
 // <dir>/<name>.json. Writes stay in memory until flush(), which replaces the
 // file atomically, so a crash at any moment leaves either the old file or the
 // new one, and opening a store removes the temporary files of flushes that
-// were killed before their rename. A file that cannot be used (not one JSON
+// were killed before their rename. Copies of the program may share the
+// folder: a flush holds the store's lock (<dir>/.<name>.json.lock) from
+// before it makes its temporary file until after the rename, and under it
+// reads the file again, so that it changes only the keys this copy wrote
+// and keeps what the others saved meanwhile. A file that cannot be used (not one JSON
 // object, not a regular file, larger than 1 MiB) is kept aside under a
 // fresh name (<name>.json.bad-<UTC time>-<n>) so that nothing the player
 // had is lost; so is a copy of one with keys the store cannot hold.
@@ -37,6 +41,9 @@ public:
     const std::filesystem::path& dir() const { return dir_; }
 
 protected:
+    // Runs during a flush as soon as its temporary file exists, empty.
+    // Tests override it to look at the folder from there.
+    virtual void temp_file_created(const std::filesystem::path& temp) { (void)temp; }
     // Runs during a flush once the temporary file is complete and synced,
     // just before it is renamed over the store's file. Returning false
     // abandons the flush. Tests override it to fail or to stop there.

@@ -32,8 +32,19 @@ public:
     virtual ~KeyValueStore() = default;
     virtual std::optional<nlohmann::json> read(const std::string& key) const = 0;
     virtual void write(const std::string& key, const nlohmann::json& value) = 0;
-    // Makes every write so far durable; false when that failed.
+    // Makes every write so far durable; false when that failed. Where other
+    // copies of the program share the store, the flush replaces only the
+    // keys written since the last flush and keeps every other key as the
+    // device holds it, which read() then gives.
     virtual bool flush() = 0;
+    // Brings the store up to what the device holds, runs `change`, which may
+    // read and write, and flushes, with no other copy flushing in between:
+    // a rule that reads a value before writing it sees the value it
+    // replaces. `change` runs also when the flush is bound to fail.
+    virtual bool update(const std::function<void(KeyValueStore&)>& change) {
+        change(*this);
+        return flush();
+    }
 };
 
 class StoreService {

@@ -55,26 +55,29 @@ void Mainclass::load_progress_store() {
 }
 
 // A value already in the store takes precedence over the one in memory,
-// which is set back to it: a stored score or time never changes.
+// which is set back to it: a stored score or time never changes, and the
+// unlock count never falls. The rule runs against the store as it stands
+// on the device, with no other copy of the game saving in between, so that
+// it holds also for what another copy saved since this one started.
 void Mainclass::incFunc() {
-    rt::KeyValueStore& store = *sharedObj;
-    if (selectCnt < level_count) {
-        if (auto v = stored_unlock_count(store)) selectCnt = *v;
-        // Never past the last level, whatever lev holds.
-        if (selectCnt < lev + 1) selectCnt = std::min(lev + 1, level_count);
-        store.write(unlock_key, static_cast<int>(selectCnt));
-    }
-    for (int n = 1; n <= level_count; ++n) {
-        if (gameScore(n) <= 0) continue;
-        if (auto v = stored_whole_number(store, score_key(n))) gameScore(n) = *v;
-        store.write(score_key(n), gameScore(n));
-    }
-    for (int n = 1; n <= level_count; ++n) {
-        if (timeCount(n) <= 0) continue;
-        if (auto v = stored_whole_number(store, count_key(n))) timeCount(n) = *v;
-        store.write(count_key(n), timeCount(n));
-    }
-    store.flush();  // a failed flush is not reported to the player
+    sharedObj->update([this](rt::KeyValueStore& store) {
+        if (selectCnt < level_count) {
+            if (auto v = stored_unlock_count(store)) selectCnt = *v;
+            // Never past the last level, whatever lev holds.
+            if (selectCnt < lev + 1) selectCnt = std::min(lev + 1, level_count);
+            store.write(unlock_key, static_cast<int>(selectCnt));
+        }
+        for (int n = 1; n <= level_count; ++n) {
+            if (gameScore(n) <= 0) continue;
+            if (auto v = stored_whole_number(store, score_key(n))) gameScore(n) = *v;
+            store.write(score_key(n), gameScore(n));
+        }
+        for (int n = 1; n <= level_count; ++n) {
+            if (timeCount(n) <= 0) continue;
+            if (auto v = stored_whole_number(store, count_key(n))) timeCount(n) = *v;
+            store.write(count_key(n), timeCount(n));
+        }
+    });  // a failed flush is not reported to the player
 }
 
 void Mainclass::level_end_save() { incFunc(); }

@@ -5,8 +5,8 @@
 namespace test_support {
 
 // Ends the test program with SIGALRM should the scope outlast its seconds,
-// so that code blocking on a file fails its test instead of hanging the
-// suite.
+// so that code blocking on a file, a lock or a pipe fails its test instead
+// of hanging the suite.
 class Deadline {
 public:
     explicit Deadline(unsigned seconds) { ::alarm(seconds); }

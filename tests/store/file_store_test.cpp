@@ -20,6 +20,7 @@
 
 #include "runtime/file_store.h"
 #include "runtime/store_text.h"
+#include "tests/common/deadline.h"
 #include "tests/common/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +29,7 @@ using nlohmann::json;
 namespace {
 
 using rt::excerpt;
+using test_support::Deadline;
 using test_support::TempDir;
 
 std::string slurp(const fs::path& file) {
@@ -58,6 +60,16 @@ std::vector<std::string> lines_of(const std::string& text) {
 }
 
 bool starts_with(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+// The lock file a flush of Plovrin makes next to the store, which stays.
+const std::string lock_file = ".Plovrin.json.lock";
+
+// The names with Plovrin's lock file among them, sorted as names_in gives them.
+std::vector<std::string> with_lock_file(std::vector<std::string> names) {
+    names.push_back(lock_file);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // The files kept aside for Plovrin.json.
 std::vector<std::string> aside_files(const fs::path& dir) {
@@ -99,7 +111,7 @@ TEST_F(FileStoreTest, FlushedValuesSurviveARestartWithTheirTypes) {
     EXPECT_EQ(store.read("muted"), json(true));
     EXPECT_FALSE(store.read("timeCount1"));
     EXPECT_EQ(restarted.open("other").read("gameScore1"), json(7));
-    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"Plovrin.json", "other.json"}));
+    EXPECT_EQ(names_in(dir.path()), with_lock_file({".other.json.lock", "Plovrin.json", "other.json"}));
     EXPECT_EQ(warnings.str(), "");
 }
 
@@ -137,7 +149,7 @@ TEST_F(FileStoreTest, MissingFileOrFolderIsAnEmptyStoreAndFlushCreatesThem) {
     store.write("selectCnt", 14);
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(json::parse(slurp(data / "Plovrin.json")), json({{"selectCnt", 14}}));
-    EXPECT_EQ(names_in(data), std::vector<std::string>{"Plovrin.json"});  // no temporary file left
+    EXPECT_EQ(names_in(data), with_lock_file({"Plovrin.json"}));  // no temporary file left
     EXPECT_EQ(warnings.str(), "");
 }
 
@@ -211,7 +223,7 @@ TEST_P(InterruptedFlushTest, OldFileStaysIntactAndIsReadAfterRestart) {
     EXPECT_EQ(store.read("gameScore1"), json(100));
     EXPECT_FALSE(store.read("timeCount1"));
     // A temporary file left by a crash is no store, and opening the store removes it.
-    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"Plovrin.json"});
+    EXPECT_EQ(names_in(dir.path()), with_lock_file({"Plovrin.json"}));
     store.write("selectCnt", 16);
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(json::parse(slurp(file())), json({{"selectCnt", 16}, {"gameScore1", 100}}));
@@ -220,17 +232,6 @@ TEST_P(InterruptedFlushTest, OldFileStaysIntactAndIsReadAfterRestart) {
 
 INSTANTIATE_TEST_SUITE_P(Stops, InterruptedFlushTest, ::testing::Values(Stop::fail, Stop::crash),
                          [](const auto& info) { return info.param == Stop::fail ? "failed" : "crashed"; });
-
-// Ends the test program with SIGALRM should the scope outlast its seconds,
-// so that a store blocking on a file fails its test instead of hanging the
-// suite.
-class Deadline {
-public:
-    explicit Deadline(unsigned seconds) { ::alarm(seconds); }
-    ~Deadline() { ::alarm(0); }
-    Deadline(const Deadline&) = delete;
-    Deadline& operator=(const Deadline&) = delete;
-};
 
 // What a directory entry is, down to its bytes, without opening anything
 // but regular files and folders.
@@ -355,7 +356,7 @@ TEST_P(StoreFileTest, LoadsWhatItCanKeepsTheRestAsideAndSaysSoInOneShortLine) {
     if (c.outcome == Outcome::partial) {
         EXPECT_TRUE(fingerprint(file()) == before);  // in place until the next flush
     } else {
-        EXPECT_EQ(names_in(dir.path()), aside);  // moved, not copied
+        EXPECT_EQ(names_in(dir.path()), with_lock_file(aside));  // moved, not copied
     }
 
     ASSERT_EQ(lines.size(), 1u) << warnings.str().size() << " bytes of warnings";
@@ -374,6 +375,9 @@ TEST_P(StoreFileTest, LoadsWhatItCanKeepsTheRestAsideAndSaysSoInOneShortLine) {
     saved["timeCount1"] = 42;
     EXPECT_EQ(json::parse(slurp(file())), saved);
     EXPECT_TRUE(fingerprint(kept) == before);
+    // The save reads the file again, which is the one already kept aside.
+    EXPECT_EQ(aside_files(dir.path()), aside);
+    EXPECT_EQ(lines_of(warnings.str()), lines);
 }
 
 const std::string digits_400(400, '9');
@@ -489,12 +493,13 @@ TEST_F(FileStoreTest, TheNextOpenRemovesTheTemporaryFileOfAFlushKilledBeforeItsR
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 
     const auto left = names_in(dir.path());
-    ASSERT_EQ(left.size(), 2u);
-    EXPECT_TRUE(starts_with(left[0], ".Plovrin.json.tmp-")) << left[0];
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_EQ(left[0], lock_file);
+    EXPECT_TRUE(starts_with(left[1], ".Plovrin.json.tmp-")) << left[1];
 
     rt::FileStoreService service(dir.path(), warnings);
     EXPECT_EQ(service.open("Plovrin").read("selectCnt"), json(14));
-    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"Plovrin.json"});
+    EXPECT_EQ(names_in(dir.path()), with_lock_file({"Plovrin.json"}));
     EXPECT_EQ(warnings.str(), "");
 }
 
@@ -520,8 +525,7 @@ TEST_F(FileStoreTest, OpeningRemovesOnlyItsOwnStaleTemporaryFilesInItsFolder) {
     std::vector<std::string> expected = others;
     expected.insert(expected.end(),
                     {".Plovrin.json.tmp-Dir123", ".Plovrin.json.tmp-Fif123", ".Plovrin.json.tmp-Lnk123"});
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(names_in(dir.path()), expected);
+    EXPECT_EQ(names_in(dir.path()), with_lock_file(expected));
     EXPECT_EQ(names_in(dir / ".Plovrin.json.tmp-Dir123"), std::vector<std::string>{".Plovrin.json.tmp-Sub123"});
     EXPECT_EQ(fingerprint(dir / ".Plovrin.json.tmp-Lnk123"), linked);
     EXPECT_EQ(slurp(file()), "{\"selectCnt\": 14}");
@@ -529,19 +533,29 @@ TEST_F(FileStoreTest, OpeningRemovesOnlyItsOwnStaleTemporaryFilesInItsFolder) {
 }
 
 // Opens the store from a second service, as a second instance of the
-// program would, while a flush has its temporary file complete.
+// program would, at both ends of the time a flush's temporary file exists
+// before its rename: as soon as it is made, still empty, and once complete.
 class OpenedDuringAFlushService : public rt::FileStoreService {
 public:
     using rt::FileStoreService::FileStoreService;
-    bool temp_survived = false;
+    // Whether the temporary file was still there after each of the opens.
+    bool temp_survived = true;
+    int checks = 0;
 
 protected:
+    void temp_file_created(const fs::path& temp) override { open_elsewhere(temp); }
     bool temp_file_written(const fs::path& temp) override {
+        open_elsewhere(temp);
+        return true;
+    }
+
+private:
+    void open_elsewhere(const fs::path& temp) {
         std::ostringstream other_warnings;
         rt::FileStoreService other(dir(), other_warnings);
         other.open("Plovrin");
-        temp_survived = fs::exists(temp);
-        return true;
+        temp_survived = temp_survived && fs::exists(temp);
+        ++checks;
     }
 };
 
@@ -550,9 +564,26 @@ TEST_F(FileStoreTest, AFlushInProgressKeepsItsTemporaryFileWhenTheStoreIsOpenedE
     auto& store = service.open("Plovrin");
     store.write("selectCnt", 15);
     ASSERT_TRUE(store.flush());
+    EXPECT_EQ(service.checks, 2);
     EXPECT_TRUE(service.temp_survived);
     EXPECT_EQ(json::parse(slurp(file())), json({{"selectCnt", 15}}));
-    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"Plovrin.json"});
+    EXPECT_EQ(names_in(dir.path()), with_lock_file({"Plovrin.json"}));
+}
+
+// Where no lock can be had, saving goes on without one, and says so once.
+TEST_F(FileStoreTest, ALockFileThatCannotBeUsedLeavesSavesWorkingWithOneWarning) {
+    fs::create_directory(dir / lock_file);
+    rt::FileStoreService service(dir.path(), warnings);
+    auto& store = service.open("Plovrin");
+    for (int n = 1; n <= 2; ++n) {
+        store.write("gameScore1", n);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(json::parse(slurp(file())), json({{"gameScore1", n}}));
+    }
+    const auto lines = lines_of(warnings.str());
+    ASSERT_EQ(lines.size(), 1u) << warnings.str();
+    EXPECT_NE(lines[0].find("cannot lock " + (dir / lock_file).string()), std::string::npos) << lines[0];
+    EXPECT_TRUE(fs::is_directory(dir / lock_file));
 }
 
 TEST_F(FileStoreTest, KeptAsideFilesNeverOverwriteEachOther) {
