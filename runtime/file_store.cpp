@@ -1,7 +1,9 @@
 #include "runtime/file_store.h"
 
+#include "runtime/regular_file.h"
 #include "runtime/store_lock.h"
 #include "runtime/store_text.h"
+#include "runtime/unique_fd.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -31,21 +33,6 @@ namespace {
 // one without a bound could take all memory.
 constexpr std::size_t max_store_bytes = 1 << 20;
 constexpr const char* too_large = "is larger than 1 MiB, which no store is";
-
-// A descriptor closed when it goes, also when a step throws.
-class UniqueFd {
-public:
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    ~UniqueFd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 std::string errno_text(int err) { return std::error_code(err, std::generic_category()).message(); }
 
@@ -143,18 +130,9 @@ std::optional<fs::path> copy_aside(const fs::path& file, const std::string& byte
     return std::nullopt;
 }
 
-const char* kind_of(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "of an unknown kind";
-}
-
 // Why a file with this status cannot be a store file, or "" if it can be.
 std::string unfit(const struct stat& st) {
-    if (!S_ISREG(st.st_mode)) return std::string("is ") + kind_of(st.st_mode) + ", not a regular file";
+    if (!S_ISREG(st.st_mode)) return std::string("is ") + file_kind(st.st_mode) + ", not a regular file";
     if (static_cast<std::size_t>(st.st_size) > max_store_bytes) return too_large;
     return "";
 }

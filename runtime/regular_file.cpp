@@ -1,5 +1,7 @@
 #include "runtime/regular_file.h"
 
+#include "runtime/unique_fd.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,12 +12,8 @@
 
 namespace rt {
 
-namespace {
-
-std::string errno_text(int err) { return std::error_code(err, std::generic_category()).message(); }
-
-const char* kind_of(mode_t mode) {
-    if (S_ISDIR(mode)) return "a directory";
+const char* file_kind(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
     if (S_ISFIFO(mode)) return "a FIFO";
     if (S_ISCHR(mode)) return "a character device";
     if (S_ISBLK(mode)) return "a block device";
@@ -23,48 +21,30 @@ const char* kind_of(mode_t mode) {
     return "of an unknown kind";
 }
 
+namespace {
+
+std::string errno_text(int err) { return std::error_code(err, std::generic_category()).message(); }
+
 // Why a file with this status is refused, or "" when it is a regular file.
 std::string not_regular(const struct stat& st) {
     if (S_ISREG(st.st_mode)) return "";
-    return std::string("it is ") + kind_of(st.st_mode) + ", not a regular file";
+    return std::string("it is ") + file_kind(st.st_mode) + ", not a regular file";
 }
 
 std::string too_large(std::size_t max_bytes) { return "it is larger than " + std::to_string(max_bytes) + " bytes"; }
-
-// A descriptor closed when it goes.
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(Fd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    // Closes now, so that a failed close can be seen.
-    bool close() {
-        int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 // Opens `path` after checking what is there, then checks again what was
 // opened, as the file may have been replaced in between. O_NONBLOCK keeps a
 // FIFO put there meanwhile from blocking the open. `st` gets the status of
 // the open file.
-std::optional<Fd> open_regular(const std::string& path, int flags, struct stat& st, std::string& why) {
+std::optional<UniqueFd> open_regular(const std::string& path, int flags, struct stat& st, std::string& why) {
     if (::stat(path.c_str(), &st) == 0) {
         if (why = not_regular(st); !why.empty()) return std::nullopt;
     } else if (errno != ENOENT || !(flags & O_CREAT)) {
         why = errno_text(errno);
         return std::nullopt;
     }
-    Fd fd(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    UniqueFd fd(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
         why = errno_text(errno);
         return std::nullopt;
@@ -77,7 +57,7 @@ std::optional<Fd> open_regular(const std::string& path, int flags, struct stat& 
 
 std::optional<std::string> read_regular_file(const std::string& path, std::size_t max_bytes, std::string& why) {
     struct stat st {};
-    std::optional<Fd> fd = open_regular(path, O_RDONLY, st, why);
+    std::optional<UniqueFd> fd = open_regular(path, O_RDONLY, st, why);
     if (!fd) return std::nullopt;
     if (static_cast<std::size_t>(st.st_size) > max_bytes) {
         why = too_large(max_bytes);
@@ -102,7 +82,7 @@ std::optional<std::string> read_regular_file(const std::string& path, std::size_
 bool write_regular_file(const std::string& path, std::string_view bytes, std::string& why) {
     // Not O_TRUNC: a file is emptied only once it is known to be regular.
     struct stat st {};
-    std::optional<Fd> fd = open_regular(path, O_WRONLY | O_CREAT, st, why);
+    std::optional<UniqueFd> fd = open_regular(path, O_WRONLY | O_CREAT, st, why);
     if (!fd) return false;
     if (::ftruncate(fd->get(), 0) != 0) {
         why = errno_text(errno);

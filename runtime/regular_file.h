@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 // Reading and writing files a user names, which must be regular files. A
 // FIFO, a device or a directory at the path is refused before anything is
 // read or written: opening a FIFO that nothing reads would hold the program
@@ -13,6 +15,9 @@
 // failure `why` says what is wrong with the file, without its name, as in
 // "it is a FIFO, not a regular file".
 namespace rt {
+
+// What a file of this mode is, for messages: "a FIFO", "a folder".
+const char* file_kind(mode_t mode);
 
 // The bytes of the regular file at `path`, when it holds at most
 // `max_bytes`; the read stops past the bound should the file grow meanwhile.

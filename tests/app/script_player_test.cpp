@@ -222,7 +222,7 @@ TEST(ScriptPlayerTest, ScriptFilesThatCannotBePlayedAreRefusedAtOnce) {
     } cases[] = {
         {"/dev/zero", "it is a character device, not a regular file"},
         {(dir / "fifo").string(), "it is a FIFO, not a regular file"},  // nothing writes to it
-        {(dir / "folder").string(), "it is a directory, not a regular file"},
+        {(dir / "folder").string(), "it is a folder, not a regular file"},
         {(dir / "missing").string(), "No such file or directory"},
         {(dir / "large").string(), "it is larger than 1048576 bytes"},
     };
@@ -321,7 +321,7 @@ TEST(ScriptPlayerTest, ShotWritesOnlyARegularFileOrANewOne) {
         {fifo, "it is a FIFO, not a regular file"},
         {read_fifo, "it is a FIFO, not a regular file"},
         {(dir / "link-to-fifo").string(), "it is a FIFO, not a regular file"},
-        {(dir / "folder").string(), "it is a directory, not a regular file"},
+        {(dir / "folder").string(), "it is a folder, not a regular file"},
         {"/dev/full", "it is a character device, not a regular file"},
         {"/dev/null", "it is a character device, not a regular file"},
     };
