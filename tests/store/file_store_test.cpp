@@ -223,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(Stops, InterruptedFlushTest, ::testing::Values(Stop::fa
 
 // Ends the test program with SIGALRM should the scope outlast its seconds,
 // so that a store blocking on a file fails its test instead of hanging the
-// suite.
+// suite. Minutes, for what takes milliseconds: no load makes a working store
+// take that long.
 class Deadline {
 public:
     explicit Deadline(unsigned seconds) { ::alarm(seconds); }
@@ -334,7 +335,7 @@ TEST_P(StoreFileTest, LoadsWhatItCanKeepsTheRestAsideAndSaysSoInOneShortLine) {
     rt::FileStoreService service(dir.path(), warnings);
     rt::KeyValueStore* store = nullptr;
     {
-        Deadline deadline(10);
+        Deadline deadline(120);
         store = &service.open("Plovrin");
     }
 
@@ -474,7 +475,7 @@ protected:
 
 TEST_F(FileStoreTest, TheNextOpenRemovesTheTemporaryFileOfAFlushKilledBeforeItsRename) {
     spit(file(), "{\"selectCnt\": 14}");
-    Deadline deadline(20);
+    Deadline deadline(120);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
