@@ -75,9 +75,10 @@ int run(double idle_seconds, double max_cpu_ms) {
 
     if (idle_seconds > 0) {
         // Measured from one second in, past start-up; the game's own quit closes the window.
+        // Copied into the delays, which outlive this block.
         auto read = [&] { return smoke::IdleSpan{smoke::cpu_seconds(), runtime.scheduler().frames_run(), frame}; };
-        runtime.scheduler().set_timeout(1000, [&] { idle_from = read(); });
-        runtime.scheduler().set_timeout(1000 + idle_seconds * 1000, [&] {
+        runtime.scheduler().set_timeout(1000, [&, read] { idle_from = read(); });
+        runtime.scheduler().set_timeout(1000 + idle_seconds * 1000, [&, read] {
             idle_to = read();
             desktop.services.app->quit();
         });
