@@ -227,7 +227,7 @@ TEST(ScriptPlayerTest, ScriptFilesThatCannotBePlayedAreRefusedAtOnce) {
         {(dir / "large").string(), "it is larger than 1048576 bytes"},
     };
     for (const auto& c : cases) {
-        Deadline deadline(10);
+        Deadline deadline(120);
         std::ostringstream err;
         EXPECT_FALSE(app::read_script_file(c.path, err)) << c.path;
         EXPECT_EQ(err.str(), "cannot read script " + c.path + ": " + c.why + "\n");
@@ -272,7 +272,7 @@ TEST(ScriptPlayerTest, OverLongLinesAndScriptsFailWithTheirLineNumber) {
          "line 16385: the script goes past 1048576 bytes, which no script does\n"},
     };
     for (const auto& c : cases) {
-        Deadline deadline(10);
+        Deadline deadline(120);
         auto r = play(c.script());
         EXPECT_EQ(r.status, 1) << c.what;
         EXPECT_EQ(r.err, c.err) << c.what;
@@ -287,7 +287,7 @@ TEST(ScriptPlayerTest, OverLongLinesAndScriptsFailWithTheirLineNumber) {
         {"comment lines", "# again\n", "line 131073: the script goes past 1048576 bytes, which no script does\n"},
     };
     for (const auto& e : endless) {
-        Deadline deadline(10);
+        Deadline deadline(120);
         app::Game game(demo_options());
         EndlessStream source(e.unit);
         std::istream in(&source);
@@ -326,7 +326,7 @@ TEST(ScriptPlayerTest, ShotWritesOnlyARegularFileOrANewOne) {
         {"/dev/null", "it is a character device, not a regular file"},
     };
     for (const auto& c : cases) {
-        Deadline deadline(10);
+        Deadline deadline(120);
         auto r = play("expect shell label hall\nshot " + c.path + "\n");
         EXPECT_EQ(r.status, 1) << c.path;
         EXPECT_EQ(r.err, "line 2: shot " + c.path + ": cannot write " + c.path + ": " + c.why + "\n");

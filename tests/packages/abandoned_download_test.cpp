@@ -72,7 +72,7 @@ struct StalledServerGame {
     void abandon_level5() {
         const int before = server.request_count(path);
         g.choose_level(5);
-        ASSERT_TRUE(wait_until([&] { return server.request_count(path) > before; }, [&] { g.wait(frame_ms); }, 5))
+        ASSERT_TRUE(wait_until([&] { return server.request_count(path) > before; }, [&] { g.wait(frame_ms); }))
             << "the request for level 5 never reached the server";
         ASSERT_TRUE(g.at("shell.loader_mc").visible);
         g.open_options();
@@ -86,7 +86,7 @@ TEST(AbandonedDownload, LeavingTheLevelClosesItsConnectionSoSavesStillReachTheDi
     ClogCapture log;
     StalledServerGame r;
     r.abandon_level5();  // the first start opens what the network keeps for good
-    EXPECT_TRUE(wait_until([&] { return r.server.open_connections() == 0; }, [&] { r.g.wait(frame_ms); }, 5))
+    EXPECT_TRUE(wait_until([&] { return r.server.open_connections() == 0; }, [&] { r.g.wait(frame_ms); }))
         << "leaving the level kept its connection open";
     const int descriptors = open_descriptors();
 
@@ -99,7 +99,7 @@ TEST(AbandonedDownload, LeavingTheLevelClosesItsConnectionSoSavesStillReachTheDi
     EXPECT_EQ(r.server.request_count(r.path), starts + 1);
     EXPECT_EQ(log.count("level 5 package download cancelled"), starts + 1);
     EXPECT_FALSE(r.network->busy()) << "an abandoned transfer is still running";
-    EXPECT_TRUE(wait_until([&] { return r.server.open_connections() == 0; }, [&] { r.g.wait(frame_ms); }, 5))
+    EXPECT_TRUE(wait_until([&] { return r.server.open_connections() == 0; }, [&] { r.g.wait(frame_ms); }))
         << r.server.open_connections() << " connections still open at the server";
     EXPECT_LE(open_descriptors(), descriptors + 2);
 

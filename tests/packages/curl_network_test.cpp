@@ -1,9 +1,7 @@
-#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -209,10 +207,10 @@ TEST(CurlNetwork, ACompletionMayCancelARequestThatEndedWithIt) {
     ASSERT_TRUE(packages_test::wait_until([&] { return server.requests().size() == 2; }, [&] { net.poll(); }));
     server.release("/a");
     server.release("/b");
-    ASSERT_TRUE(packages_test::wait_until([&] { return !net.busy(); }, [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        net.poll();
-    }));
+    // Both answers sent whole and their connections closed before the next
+    // poll, which then finds both ended.
+    ASSERT_TRUE(packages_test::wait_until([&] { return server.open_connections() == 0; }, [] {}));
+    ASSERT_TRUE(packages_test::wait_until([&] { return !net.busy(); }, [&] { net.poll(); }));
     EXPECT_EQ(calls.size(), 1u);
 }
 

@@ -6,9 +6,11 @@
 
 namespace packages_test {
 
-// Calls `step` until `done` holds or `seconds` of wall time have passed;
-// true when `done` held. The real network needs real time to move.
-inline bool wait_until(const std::function<bool()>& done, const std::function<void()>& step, double seconds = 10) {
+// Calls `step` until `done` holds; true when it did. The real network needs
+// real time to move, so the loop waits on the wall clock, but only to turn a
+// hang into a failure: two minutes, which no load stretches a transfer on
+// the loopback to, and no passing test waits for.
+inline bool wait_until(const std::function<bool()>& done, const std::function<void()>& step, double seconds = 120) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;

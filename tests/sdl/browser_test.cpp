@@ -1,9 +1,9 @@
-#include <chrono>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -55,8 +55,11 @@ protected:
         script.close();
         fs::permissions(opener, fs::perms::owner_all);
     }
+    // Waits for the opener to end (it writes its output before it does):
+    // the test's children are reaped until the output is there or none is left.
     std::string wait_for_output() {
-        for (int i = 0; i < 200 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (!fs::exists(out) && ::waitpid(-1, nullptr, 0) > 0) {
+        }
         std::ifstream in(out);
         std::stringstream text;
         text << in.rdbuf();
@@ -82,7 +85,9 @@ TEST_F(BrowserTest, OtherAddressesAreRefusedAndStartNothing) {
     rt::sdl::DesktopBrowser browser(opener.string(), &log);
     browser.open("file:///etc/passwd");
     EXPECT_NE(log.str().find("refused"), std::string::npos) << log.str();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "a process was started";
+    EXPECT_EQ(errno, ECHILD);
     EXPECT_FALSE(fs::exists(out));
 }
 

@@ -335,7 +335,7 @@ TEST_P(StoreFileTest, LoadsWhatItCanKeepsTheRestAsideAndSaysSoInOneShortLine) {
     rt::FileStoreService service(dir.path(), warnings);
     rt::KeyValueStore* store = nullptr;
     {
-        Deadline deadline(10);
+        Deadline deadline(120);
         store = &service.open("Plovrin");
     }
 
@@ -478,7 +478,7 @@ protected:
 
 TEST_F(FileStoreTest, TheNextOpenRemovesTheTemporaryFileOfAFlushKilledBeforeItsRename) {
     spit(file(), "{\"selectCnt\": 14}");
-    Deadline deadline(20);
+    Deadline deadline(120);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

@@ -4,7 +4,9 @@
 #     saying no display was found and that --script plays headless;
 #   - a driver the user chose through SDL_VIDEODRIVER (offscreen here) is
 #     obeyed: the game runs, logs its frames with --frame-log and quits
-#     cleanly on SIGTERM.
+#     cleanly on SIGTERM sent once its first frame is logged.
+# The time-outs only turn a hang into a failure: a refusal takes
+# milliseconds, and a working game logs its first frame in a second or two.
 #   escape_without_display.sh ESCAPE
 set -u
 escape=$1
@@ -26,7 +28,7 @@ expect_refused() {
     what=$1
     shift
     # An invisible game would run until the time-out (status 124).
-    run_bare "$@" timeout 20 "$escape" --data "$dir/data"
+    run_bare "$@" timeout 60 "$escape" --data "$dir/data"
     status=$?
     [ $status -eq 1 ] || fail "$what: exit status $status, wanted 1"
     grep -q "no display found" "$dir/err" || fail "$what: no 'no display found' on stderr"
@@ -40,7 +42,16 @@ n=90
 while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
 expect_refused "DISPLAY=:$n with no server" DISPLAY=":$n"
 
-run_bare SDL_VIDEODRIVER=offscreen timeout --preserve-status -s TERM 2 "$escape" --data "$dir/data" --frame-log "$dir/frames"
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    "$escape" --data "$dir/data" --frame-log "$dir/frames" >"$dir/out" 2>"$dir/err" &
+pid=$!
+i=0
+while ! grep -q . "$dir/frames" 2>/dev/null && kill -0 $pid 2>/dev/null && [ $i -lt 1200 ]; do
+    sleep 0.1
+    i=$((i + 1))
+done
+kill -TERM $pid 2>/dev/null
+wait $pid
 status=$?
 [ $status -eq 0 ] || fail "chosen offscreen driver: exit status $status after SIGTERM, wanted 0"
 grep -q "no display found" "$dir/err" && fail "chosen offscreen driver: refused as no display"

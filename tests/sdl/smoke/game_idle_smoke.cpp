@@ -1,19 +1,18 @@
 // Runs the game in a real SDL window (on the display in $DISPLAY), walks to
-// a screen with clicks through SDL's event queue, leaves it idle and prints
-// the CPU the whole process used; a window that redrew or spun while
-// nothing changed would take far more.
+// a screen with clicks through SDL's event queue and leaves it idle for
+// four seconds of game time: the window must draw nothing and use little
+// CPU per display frame (tests/sdl/smoke/idle_check.h says why).
 //
-//   game_idle_smoke SCREEN MAX_CPU    SCREEN: title or level1_hub; fails
-//                                     above MAX_CPU per cent of one core
+//   game_idle_smoke SCREEN MAX_CPU_MS    SCREEN: title or level1_hub; fails
+//                                        above MAX_CPU_MS of CPU per frame
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
 #include <SDL.h>
 
+#include "tests/sdl/smoke/idle_check.h"
 #include "tests/sdl/smoke/window_player.h"
 
 namespace {
@@ -21,7 +20,7 @@ namespace {
 constexpr double settle_ms = 1000;  // past the screen's arrival and its first draws
 constexpr double idle_ms = 4000;
 
-int run(const std::string& screen, double max_cpu) {
+int run(const std::string& screen, double max_cpu_ms) {
     smoke::WindowPlayer player;
     rt::Clip& shell = player.shell();
     std::string why = "the window closed before the check ended";
@@ -62,21 +61,17 @@ int run(const std::string& screen, double max_cpu) {
         return 2;
     }
 
-    // What the process used, the wall time, the frames run and drawn: at the start and the end of the idle span.
-    struct Reading {
-        double cpu = 0;
-        Uint64 wall_ms = 0;
-        std::int64_t frames_run = 0;
-        int frames_drawn = 0;
-    } from, to;
+    // What the process used and the frames run and drawn: at the start and the end of the idle span.
+    smoke::IdleSpan from, to;
+    bool measured = false;
     auto read = [&] {
-        return Reading{smoke::cpu_seconds(), SDL_GetTicks64(), player.runtime().scheduler().frames_run(),
-                       player.frames_drawn()};
+        return smoke::IdleSpan{smoke::cpu_seconds(), player.runtime().scheduler().frames_run(), player.frames_drawn()};
     };
     player.then([&] {
         player.runtime().scheduler().set_timeout(settle_ms, [&] { from = read(); });
         player.runtime().scheduler().set_timeout(settle_ms + idle_ms, [&] {
             to = read();
+            measured = true;
             player.quit();
         });
         return true;
@@ -84,27 +79,20 @@ int run(const std::string& screen, double max_cpu) {
 
     int status = player.run();
     if (status != 0) return status;
-    if (!player.all_done() || to.wall_ms == 0) {
+    if (!player.all_done() || !measured) {
         std::cerr << "idle test failed: " << why << "\n";
         return 1;
     }
-    double wall = static_cast<double>(to.wall_ms - from.wall_ms) / 1000;
-    double percent = wall > 0 ? 100 * (to.cpu - from.cpu) / wall : 0;
-    std::printf("idle on %s: %.2f%% of one core over %.1f s; %lld display frames run, %d of them drawn\n",
-                screen.c_str(), percent, wall, static_cast<long long>(to.frames_run - from.frames_run),
-                to.frames_drawn - from.frames_drawn);
-    if (percent > max_cpu) {
-        std::cerr << "idle test failed: more than " << max_cpu << "% of one core\n";
-        return 1;
-    }
-    return 0;
+    return smoke::idle_verdict("on " + screen, {to.cpu_seconds - from.cpu_seconds, to.frames_run - from.frames_run,
+                                                to.frames_drawn - from.frames_drawn},
+                               max_cpu_ms);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: game_idle_smoke title|level1_hub MAX_CPU\n";
+        std::cerr << "usage: game_idle_smoke title|level1_hub MAX_CPU_MS\n";
         return 2;
     }
     int status = run(argv[1], std::atof(argv[2]));

@@ -3,8 +3,6 @@
 // What the game window tests share: the game with real desktop services but
 // a progress store that leaves the player's alone, and a player that walks
 // the game step by step with clicks sent through SDL's event queue.
-#include <sys/resource.h>
-
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -25,13 +23,6 @@ inline rt::Clip* find_named(rt::Clip& root, const std::string& name) {
         if (rt::Clip* found = find_named(*c, name)) return found;
     }
     return nullptr;
-}
-
-// CPU seconds of the whole process, every thread (SDL's audio one too).
-inline double cpu_seconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6;
 }
 
 // A left click at a stage point, queued as the window system would send it.

@@ -3,11 +3,10 @@
 //
 //   window_smoke               clicks the door through SDL's event queue
 //                              and sees the window's picture change
-//   window_smoke --idle S [--max-cpu P]
-//                              leaves the window idle for S seconds and
-//                              prints the CPU it used; fails above P per cent
-#include <sys/resource.h>
-
+//   window_smoke --idle S [--max-cpu-ms MS]
+//                              leaves the window idle for S seconds of game
+//                              time; fails if it draws or uses more than MS
+//                              of CPU per display frame (idle_check.h)
 #include <cstdio>
 #include <cstdlib>
 #include <cstdint>
@@ -21,17 +20,12 @@
 #include "runtime/recording_services.h"
 #include "runtime/runtime.h"
 #include "runtime/sdl/desktop.h"
+#include "tests/sdl/smoke/idle_check.h"
 
 namespace {
 
 constexpr unsigned door_color = 0x804020;
 constexpr unsigned banner_color = 0xe8e8e8;
-
-double cpu_seconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6;
-}
 
 // The window's pixel at a stage point, read from the frame about to be shown.
 unsigned pixel_at_stage(rt::Runtime& runtime, SDL_Renderer* renderer, double x, double y) {
@@ -57,7 +51,7 @@ void push_button(Uint32 type, int x, int y) {
 }
 
 // Everything SDL-backed lives here, so it is gone before SDL_Quit.
-int run(double idle_seconds, double max_cpu) {
+int run(double idle_seconds, double max_cpu_ms) {
     auto library = std::make_shared<rt::AssetLibrary>();
     library->load_directory(std::filesystem::path(ESCAPE_TEST_FIXTURES) / "demo");
     rt::RecordingServices recording;
@@ -76,21 +70,18 @@ int run(double idle_seconds, double max_cpu) {
     bool passed = false;
     std::string why = "the window closed before the check ended";
     int frame = 0;
-    Uint64 idle_from = 0;
-    double cpu_from = 0;
-    std::int64_t frames_from = 0;
-    int drawn_from = 0;
+    smoke::IdleSpan idle_from, idle_to;
     bool clicked = false;
 
     if (idle_seconds > 0) {
         // Measured from one second in, past start-up; the game's own quit closes the window.
-        runtime.scheduler().set_timeout(1000, [&] {
-            idle_from = SDL_GetTicks64();
-            cpu_from = cpu_seconds();
-            frames_from = runtime.scheduler().frames_run();
-            drawn_from = frame;
+        // Copied into the delays, which outlive this block.
+        auto read = [&] { return smoke::IdleSpan{smoke::cpu_seconds(), runtime.scheduler().frames_run(), frame}; };
+        runtime.scheduler().set_timeout(1000, [&, read] { idle_from = read(); });
+        runtime.scheduler().set_timeout(1000 + idle_seconds * 1000, [&, read] {
+            idle_to = read();
+            desktop.services.app->quit();
         });
-        runtime.scheduler().set_timeout(1000 + idle_seconds * 1000, [&] { desktop.services.app->quit(); });
         options.after_frame = [&](rt::Runtime&, SDL_Renderer*) {
             ++frame;
             return true;
@@ -134,14 +125,11 @@ int run(double idle_seconds, double max_cpu) {
 
     int status = rt::sdl::run_window(runtime, options);
     if (status != 0) return status;
-    if (idle_seconds > 0) {
-        double wall = (SDL_GetTicks64() - idle_from) / 1000.0;
-        double cpu = cpu_seconds() - cpu_from;
-        double percent = wall > 0 ? 100 * cpu / wall : 0;
-        std::printf("idle: %.1f%% of one core over %.1f s; %lld display frames run, %d of them drawn\n", percent, wall,
-                    static_cast<long long>(runtime.scheduler().frames_run() - frames_from), frame - drawn_from);
-        return percent <= max_cpu ? 0 : 1;
-    }
+    if (idle_seconds > 0)
+        return smoke::idle_verdict("demo room", {idle_to.cpu_seconds - idle_from.cpu_seconds,
+                                                 idle_to.frames_run - idle_from.frames_run,
+                                                 idle_to.frames_drawn - idle_from.frames_drawn},
+                                   max_cpu_ms);
     if (!passed) {
         std::cerr << "window smoke test failed: " << why << "\n";
         return 1;
@@ -153,13 +141,13 @@ int run(double idle_seconds, double max_cpu) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    double idle_seconds = 0, max_cpu = 100;
+    double idle_seconds = 0, max_cpu_ms = 1000;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--idle") == 0) idle_seconds = std::atof(argv[i + 1]);
-        if (std::strcmp(argv[i], "--max-cpu") == 0) max_cpu = std::atof(argv[i + 1]);
+        if (std::strcmp(argv[i], "--max-cpu-ms") == 0) max_cpu_ms = std::atof(argv[i + 1]);
     }
 
-    int status = run(idle_seconds, max_cpu);
+    int status = run(idle_seconds, max_cpu_ms);
     // Releases what SDL's subsystems keep for the process (its D-Bus link).
     SDL_Quit();
     return status;

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Runs a program on a fresh virtual X display: Xvfb picks a free display
-# number itself (-displayfd) and is stopped when the program ends.
+# number itself (-displayfd) and is stopped when the program ends. Xvfb is
+# given two minutes to start, which only turns one that never does into a
+# failure.
 #   xvfb_run.sh XVFB PROGRAM [ARGS...]
 set -u
 xvfb=$1
@@ -10,7 +12,7 @@ trap 'rm -rf "$dir"' EXIT
 "$xvfb" -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb_pid=$!
 i=0
-while [ ! -s "$dir/display" ] && [ $i -lt 100 ]; do
+while [ ! -s "$dir/display" ] && [ $i -lt 1200 ]; do
     sleep 0.1
     i=$((i + 1))
 done
