@@ -22,7 +22,7 @@ void level1::fill_scenes() {
 
     // frame, label, parent (where Back leads), what the entry script arms and shows
     scenes = {
-        {1, "bg1", "", [this] {
+        {.frame = 1, .label = "bg1", .parent = "", .extra = [this] {
              look_cup1();
              look_pumpkin();
              look_pump();
@@ -42,24 +42,24 @@ void level1::fill_scenes() {
              look_pickup(1);
              look_pickup(20);
          }},
-        {2, "zoom1", "zoom2", {}},
-        {3, "zoom2", "bg1", [this] {
+        {.frame = 2, .label = "zoom1", .parent = "zoom2"},
+        {.frame = 3, .label = "zoom2", .parent = "bg1", .extra = [this] {
              arm_zoom("zss1");
              look_cup1();
              hide_when("zss1", open[1]);
          }},
-        {4, "zoom3", "bg1", [this] {
+        {.frame = 4, .label = "zoom3", .parent = "bg1", .extra = [this] {
              arm_zoom("zss2");
              look_pump();
          }},
-        {5, "zoom4", "zoom3", [this] {
+        {.frame = 5, .label = "zoom4", .parent = "zoom3", .extra = [this] {
              for (int s = 1; s <= 3; ++s)
                  on_press(descendant("pump.s" + str(s)), "click_fun", [this](rt::Event& e) { click_fun(e); });
              arm_pickup_in(*this, "thing15");
              look_switches();
              look_pickup(15);  // the red gear lies beside the switches here
          }},
-        {6, "zoom5", "bg1", [this] {
+        {.frame = 6, .label = "zoom5", .parent = "bg1", .extra = [this] {
              arm_pickup_in(*this, "thing8");
              // The flower's pick-up is armed only while the flower still holds it.
              if (child("flower").current_frame() == 1) arm_pickup_in(child("flower"), "thing11");
@@ -67,28 +67,28 @@ void level1::fill_scenes() {
              look_flower();
              look_cup4();
          }},
-        {7, "zoom6", "bg1", [this] {
+        {.frame = 7, .label = "zoom6", .parent = "bg1", .extra = [this] {
              for (int n = 21; n <= 23; ++n) arm_target(child("hitstobj" + str(n)));
              look_puzzle_pots();
              for (int n = 11; n <= 13; ++n) arm_zoom("zss" + str(n));
          }},
-        {8, "zoom9", "bg1", [this] { look_cake(); }},
-        {9, "zoom10", "bg1", [this] { look_box(); }},
-        {10, "zoom11", "bg1", [this] {
+        {.frame = 8, .label = "zoom9", .parent = "bg1", .extra = [this] { look_cake(); }},
+        {.frame = 9, .label = "zoom10", .parent = "bg1", .extra = [this] { look_box(); }},
+        {.frame = 10, .label = "zoom11", .parent = "bg1", .extra = [this] {
              look_drumps();
              look_lock_box();
          }},
-        {11, "zoom13", "zoom14", [this] {
+        {.frame = 11, .label = "zoom13", .parent = "zoom14", .extra = [this] {
              descendant("puc.m5").visible = false;
              descendant("puc.m6").visible = false;
          }},
-        {12, "zoom14", "bg1", [this] {
+        {.frame = 12, .label = "zoom14", .parent = "bg1", .extra = [this] {
              arm_zoom("zss3");
              look_cu();
              hide_when("zss3", open[2]);
          }},
-        {13, "zoom20", "bg1", [this] { look_cup4(); }},
-        {14, "zoom22", "bg1", [this] {
+        {.frame = 13, .label = "zoom20", .parent = "bg1", .extra = [this] { look_cup4(); }},
+        {.frame = 14, .label = "zoom22", .parent = "bg1", .extra = [this] {
              // Both cans must be tapped within one visit.
              k = kk1 = kk2 = 0;
              if (use.all(15, 20)) swapfun();
@@ -97,24 +97,24 @@ void level1::fill_scenes() {
              look_cans();
              look_opened_cans();
          }},
-        {15, "zoom24", "zoom25", {}},
-        {16, "zoom25", "bg1", [this] {
+        {.frame = 15, .label = "zoom24", .parent = "zoom25"},
+        {.frame = 16, .label = "zoom25", .parent = "bg1", .extra = [this] {
              arm_zoom("zss4");
              look_pumpkin();
              hide_when("zss4", open[3]);
          }},
-        {17, "zoom26", "bg1", [this] { look_cup2(); }},
-        {18, "zoom28", "bg1", [this] {
+        {.frame = 17, .label = "zoom26", .parent = "bg1", .extra = [this] { look_cup2(); }},
+        {.frame = 18, .label = "zoom28", .parent = "bg1", .extra = [this] {
              arm_zoom("zss5");
              look_lock_box();
              hide_when("zss5", open[22]);
          }},
-        {19, "zoom29", "bg1", [this] {
+        {.frame = 19, .label = "zoom29", .parent = "bg1", .extra = [this] {
              arm_pickup_in(*this, "thing1");
              look_pickup(1);
          }},
-        {20, "zoom31", "zoom32", {}},
-        {21, "zoom32", "bg1", [this] {
+        {.frame = 20, .label = "zoom31", .parent = "zoom32"},
+        {.frame = 21, .label = "zoom32", .parent = "bg1", .extra = [this] {
              arm_zoom("zss6");
              look_pickup(1);
              look_exit_door();
@@ -123,13 +123,13 @@ void level1::fill_scenes() {
              look_cu();
              look_pump();
          }},
-        {22, "zoom27", "zoom28", [this] { look_lock(); }},
-        {23, "zoom33", "bg1", [this] {
+        {.frame = 22, .label = "zoom27", .parent = "zoom28", .extra = [this] { look_lock(); }},
+        {.frame = 23, .label = "zoom33", .parent = "bg1", .extra = [this] {
              arm_pickup_in(*this, "thing20");
              look_pickup(20);
          }},
-        {24, "zoom34", "zoom22", [this] { look_fruits(); }},
-        {25, "zoom35", "zoom6", [this] { look_solved_pot(); }},
+        {.frame = 24, .label = "zoom34", .parent = "zoom22", .extra = [this] { look_fruits(); }},
+        {.frame = 25, .label = "zoom35", .parent = "zoom6", .extra = [this] { look_solved_pot(); }},
     };
 }
 

@@ -23,7 +23,7 @@ struct Link {
     const char* scene;  // nullptr: none
 };
 
-const Link links[] = {
+const Link link_rows[] = {
     {"dhit1fn", "dhit1", false, {}, "z1"},
     {"dhit2fn", "dhit2", false, {}, "z24"},
     {"drawhit1fn", "drawhit1", true, {"draw1_MC", 2}, nullptr},
@@ -39,7 +39,7 @@ const Link links[] = {
 }  // namespace
 
 void level3::link(const std::string& handler) {
-    for (const Link& l : links) {
+    for (const Link& l : link_rows) {
         if (handler != l.handler) continue;
         on_press(child(l.hotspot), handler, [this, &l](rt::Event&) {
             if (l.hides_itself) child(l.hotspot).visible = false;
@@ -64,8 +64,8 @@ void level3::fill_scenes() {
 
     // frame, label, parent (where Back leads), what the entry script arms and shows
     scenes = {
-        {1, "bg1", "", [this] { hub_content(); }},
-        {2, "z1", "bg1", [this] {
+        {.frame = 1, .label = "bg1", .parent = "", .extra = [this] { hub_content(); }},
+        {.frame = 2, .label = "z1", .parent = "bg1", .extra = [this] {
              link("drawhit1fn");
              link("pzdrawhit1fn");
              look_draw1_MC();
@@ -73,19 +73,19 @@ void level3::fill_scenes() {
              look_draw2_MC();
              hide_when("pzdrawhit1", a[26]);
          }},
-        {3, "z2", "bg1", [this] {
+        {.frame = 3, .label = "z2", .parent = "bg1", .extra = [this] {
              arm_use_handler(child("bowl_hit"), "hitobject");
              look_bowl("bow_mc");
              look_picture(13);
              look_picture(5);
          }},
-        {4, "z3", "z2", [this] { mixing_completion(); }},
-        {5, "z4", "bg1", [this, pickups] {
+        {.frame = 4, .label = "z3", .parent = "z2", .extra = [this] { mixing_completion(); }},
+        {.frame = 5, .label = "z4", .parent = "bg1", .extra = [this, pickups] {
              pickups({21, 22, 23, 24});
              look_bowl("bow_mc");
              link("bowllfn");
          }},
-        {6, "z5", "bg1", [this] {
+        {.frame = 6, .label = "z5", .parent = "bg1", .extra = [this] {
              look_draw1();
              link("drawhit2fn");
              look_draw2();
@@ -95,27 +95,27 @@ void level3::fill_scenes() {
              look_bottles(false);
              look_flowers(false);
          }},
-        {7, "z6", "bg1", [this] {
+        {.frame = 7, .label = "z6", .parent = "bg1", .extra = [this] {
              link("drawhit3fn");
              look_class_door();
              hide_when("drawhit3", a[11]);
          }},
-        {8, "z7", "z6", [this] {
+        {.frame = 8, .label = "z7", .parent = "z6", .extra = [this] {
              for (int i = 1; i <= 6; ++i) look("object.p" + str(i), {{a[4 + i], 3}});
          }},
-        {9, "z8", "bg1", [pickups] { pickups({3}); }},
-        {10, "z9", "bg1", [pickups] { pickups({6}); }},
-        {11, "z10", "bg1", [this, pickups, pictures] {
+        {.frame = 9, .label = "z8", .parent = "bg1", .extra = [pickups] { pickups({3}); }},
+        {.frame = 10, .label = "z9", .parent = "bg1", .extra = [pickups] { pickups({6}); }},
+        {.frame = 11, .label = "z10", .parent = "bg1", .extra = [this, pickups, pictures] {
              pickups({5, 13});
              link("bowllfn1");
              pictures(21, 24);
              look_bowl("bow_mc");
              look_word_twin("obj_MC");
          }},
-        {12, "z11", "bg1", [pickups] { pickups({4}); }},
-        {13, "z12", "bg1", [pickups] { pickups({8}); }},
-        {14, "z13", "bg1", [pickups] { pickups({7}); }},
-        {15, "z14", "bg1", [this] {
+        {.frame = 12, .label = "z11", .parent = "bg1", .extra = [pickups] { pickups({4}); }},
+        {.frame = 13, .label = "z12", .parent = "bg1", .extra = [pickups] { pickups({8}); }},
+        {.frame = 14, .label = "z13", .parent = "bg1", .extra = [pickups] { pickups({7}); }},
+        {.frame = 15, .label = "z14", .parent = "bg1", .extra = [this] {
              link("doll_hitfn");
              look_draw1();
              look_draw2();
@@ -124,23 +124,23 @@ void level3::fill_scenes() {
              look_bottles(false);
              look_flowers(false);
          }},
-        {16, "z15", "bg1", [this] {
+        {.frame = 16, .label = "z15", .parent = "bg1", .extra = [this] {
              for (int k = 1; k <= 6; ++k) arm_use_handler(child("bothit" + str(k)), "bothitobject");
              look_bottles(true);
              flower_completion();
          }},
-        {17, "z16", "bg1", [this] {
+        {.frame = 17, .label = "z16", .parent = "bg1", .extra = [this] {
              for (int k = 1; k <= 3; ++k) arm_use_handler(child("doll" + str(k)), "dollfn");
              look_dolls();
          }},
-        {18, "z17", "z18", [this] {
+        {.frame = 18, .label = "z17", .parent = "z18", .extra = [this] {
              look_draw1();
              look_bottles(false);
              look_draw2();
              look_dolls();
              look_flowers(false);
          }},
-        {19, "z18", "bg1", [this, pickups, pictures] {
+        {.frame = 19, .label = "z18", .parent = "bg1", .extra = [this, pickups, pictures] {
              pickups({5, 13});
              look_picture(7);
              look_keydoor();
@@ -153,20 +153,20 @@ void level3::fill_scenes() {
              look_flowers(false);
              look_word_twin("obj_MC");
          }},
-        {20, "z19", "bg1", [this] { look_showcase(); }},
-        {21, "z20", "bg1", [this] {
+        {.frame = 20, .label = "z19", .parent = "bg1", .extra = [this] { look_showcase(); }},
+        {.frame = 21, .label = "z20", .parent = "bg1", .extra = [this] {
              for (int k = 1; k <= 6; ++k) arm_use_handler(child("chit" + str(k)), "candlefun");
              look_candles();
          }},
-        {22, "z21", "bg1", {}},
-        {23, "z22", "bg1", {}},
-        {24, "z23", "z24", {}},
-        {25, "z24", "bg1", [this] {
+        {.frame = 22, .label = "z21", .parent = "bg1"},
+        {.frame = 23, .label = "z22", .parent = "bg1"},
+        {.frame = 24, .label = "z23", .parent = "z24"},
+        {.frame = 25, .label = "z24", .parent = "bg1", .extra = [this] {
              link("pzdrawhit2fn");
              look_clrdraw();
              hide_when("pzdrawhit2", a[27]);
          }},
-        {26, "z25", "bg1", [this, pickups, pictures] {
+        {.frame = 26, .label = "z25", .parent = "bg1", .extra = [this, pickups, pictures] {
              pickups({5, 13});
              look_picture(7);
              pictures(22, 24);
@@ -179,34 +179,34 @@ void level3::fill_scenes() {
              look_draw2();
              look_draw3();
          }},
-        {27, "z26", "bg1", [pickups] { pickups({15}); }},
-        {28, "z27", "bg1", [this, pickups] {
+        {.frame = 27, .label = "z26", .parent = "bg1", .extra = [pickups] { pickups({15}); }},
+        {.frame = 28, .label = "z27", .parent = "bg1", .extra = [this, pickups] {
              pickups({20});
              look_picture(5);
          }},
-        {29, "z28", "bg1", [this] {
+        {.frame = 29, .label = "z28", .parent = "bg1", .extra = [this] {
              arm_use_handler(child("key_hit"), "hitobject");
              look_keydoor();
              hide_when("key_hit", a[33]);
          }},
-        {30, "z29", "bg1", {}},
-        {31, "z30", "bg1", [this] { end_scene(); }},
-        {32, "z31", "bg1", [this] {
+        {.frame = 30, .label = "z29", .parent = "bg1"},
+        {.frame = 31, .label = "z30", .parent = "bg1", .extra = [this] { end_scene(); }},
+        {.frame = 32, .label = "z31", .parent = "bg1", .extra = [this] {
              arm_use_handler(child("final_key"), "hitobject");
              look_finaldoor();
          }},
-        {33, "z32", "bg1", {}},
-        {34, "z33", "bg1", {}},
-        {35, "z34", "bg1", [this] {
+        {.frame = 33, .label = "z32", .parent = "bg1"},
+        {.frame = 34, .label = "z33", .parent = "bg1"},
+        {.frame = 35, .label = "z34", .parent = "bg1", .extra = [this] {
              link("dhit1fn");
              link("dhit2fn");
              look_draw1_MC();
              look_draw2_MC();
              look_clrdraw();
          }},
-        {36, "z35", "bg1", {}},
+        {.frame = 36, .label = "z35", .parent = "bg1"},
         // frame 37 has no entry script
-        {38, "z37", "bg1", {}},
+        {.frame = 38, .label = "z37", .parent = "bg1"},
     };
 }
 

@@ -46,7 +46,7 @@ void level4::fill_scenes() {
 
     // frame, label, parent (where Back leads), what the entry script arms and shows
     scenes = {
-        {1, "bg1", "", [this] {
+        {.frame = 1, .label = "bg1", .parent = "", .extra = [this] {
              hide_when("thing4", th[4]);
              hide_when("thing11", th[11]);
              look("box", {{th[10], 3}});
@@ -63,68 +63,68 @@ void level4::fill_scenes() {
              look("fdoor", {{open[29], 6}});
              glass_and_stand_steps();
          }},
-        {2, "zoom1", "bg1", [this] {
+        {.frame = 2, .label = "zoom1", .parent = "bg1", .extra = [this] {
              arm_pickup_in(*this, "thing4");
              look("cup2", {{open[24], 2}});
              look("cup3.cu1", {{open[26], 2}});
              look("cup3.cu2", {{open[27], 2}});
          }},
-        {3, "zoom2", "zoom3", {}},
-        {4, "zoom3", "bg1", [this] {
+        {.frame = 3, .label = "zoom2", .parent = "zoom3"},
+        {.frame = 4, .label = "zoom3", .parent = "bg1", .extra = [this] {
              arm_zoom("zss1");
              hide_when("zss1", open[24]);
              look("cup2", {{open[24], 2}});
          }},
-        {7, "zoom6", "bg1", [this] {
+        {.frame = 7, .label = "zoom6", .parent = "bg1", .extra = [this] {
              look("box", {{th[10], 3}});
              look("can", {{use[1], 4}});
          }},
-        {9, "zoom8", "bg1", [this] {
+        {.frame = 9, .label = "zoom8", .parent = "bg1", .extra = [this] {
              arm_zoom("zss2");
              look("bag", {{use[2], 6}});
          }},
-        {10, "zoom9", "zoom8", {}},
-        {11, "zoom10", "bg1", [this] { arm_pickup_in(*this, "thing11"); }},
-        {12, "zoom11", "zoom12", {}},
-        {13, "zoom12", "bg1", [this] {
+        {.frame = 10, .label = "zoom9", .parent = "zoom8"},
+        {.frame = 11, .label = "zoom10", .parent = "bg1", .extra = [this] { arm_pickup_in(*this, "thing11"); }},
+        {.frame = 12, .label = "zoom11", .parent = "zoom12"},
+        {.frame = 13, .label = "zoom12", .parent = "bg1", .extra = [this] {
              arm_zoom("zss3");
              look("cup.cu2", {{open[2], 2}});
              hide_when("zss3", open[25]);
              look("cup.cu3", {{open[25], 2}});
          }},
-        {15, "zoom14", "zoom15", {}},
-        {16, "zoom15", "bg1", [this] {
+        {.frame = 15, .label = "zoom14", .parent = "zoom15"},
+        {.frame = 16, .label = "zoom15", .parent = "bg1", .extra = [this] {
              arm_zoom("zss4");
              hide_when("zss4", use[3]);
              look("cup.cu1", {{use[3], 4}});
              look("cup.cu2", {{open[2], 2}});
          }},
-        {19, "zoom18", "zoom19", {}},
-        {20, "zoom19", "bg1", [this] {
+        {.frame = 19, .label = "zoom18", .parent = "zoom19"},
+        {.frame = 20, .label = "zoom19", .parent = "bg1", .extra = [this] {
              arm_zoom("zss5");
              hide_when("zss5", open[26]);
              look("cup3.cu1", {{open[26], 2}});
          }},
-        {21, "zoom20", "bg1", [this] {
+        {.frame = 21, .label = "zoom20", .parent = "bg1", .extra = [this] {
              look("cup.cu2", {{open[2], 2}});
              look("cup.cu3", {{open[25], 2}});
              look("bag2", {{use[4], 7}});
          }},
-        {25, "zoom24", "bg1", [this] { look("box1", {{open[1], 2}}); }},
-        {26, "zoom25", "bg1", [this] { glass_and_stand_steps(); }},
-        {27, "zoom26", "bg1", [this] {
+        {.frame = 25, .label = "zoom24", .parent = "bg1", .extra = [this] { look("box1", {{open[1], 2}}); }},
+        {.frame = 26, .label = "zoom25", .parent = "bg1", .extra = [this] { glass_and_stand_steps(); }},
+        {.frame = 27, .label = "zoom26", .parent = "bg1", .extra = [this] {
              look("cup.cu2", {{open[2], 2}});
              look("cup.cu1", {{use[3], 4}});
          }},
-        {29, "zoom28", "bg1", {}},
-        {31, "zoom30", "zoom31", {}},
-        {32, "zoom31", "bg1", [this] {
+        {.frame = 29, .label = "zoom28", .parent = "bg1"},
+        {.frame = 31, .label = "zoom30", .parent = "zoom31"},
+        {.frame = 32, .label = "zoom31", .parent = "bg1", .extra = [this] {
              arm_zoom("zss6");
              hide_when("zss6", open[27]);
              look("cup3.cu2", {{open[27], 2}});
          }},
-        {33, "zoom32", "zoom33", {}},
-        {34, "zoom33", "bg1", [this] {
+        {.frame = 33, .label = "zoom32", .parent = "zoom33"},
+        {.frame = 34, .label = "zoom33", .parent = "bg1", .extra = [this] {
              arm_zoom("zss7");
              look("cup.cu2", {{open[2], 2}});
              look("cup.cu3", {{open[25], 2}});

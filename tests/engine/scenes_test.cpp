@@ -220,10 +220,12 @@ TEST(Look, RowsThatHoldMoveTheClipOnceOrThroughEachAsTheLevelSays) {
         SCOPED_TRACE(row.level);
         Harness h(row.level);
         auto visits = add_probe(h);
-        h.level().look("probe", {{true, 1}, {false, 2}, {true, 2}});
+        engine::Flags f;
+        f[1] = true;
+        h.level().apply({"probe", "probe", {{{&f, 1}, 1}, {{&f, 2}, 2}, {{&f, 1}, 2}}});
         EXPECT_EQ(*visits, row.visits);
         EXPECT_EQ(h.level().child("probe").current_frame(), 2);
-        h.level().look("probe", {{false, 1}, {true, engine::hidden}});
+        h.level().apply({"probe", "probe", {{{&f, 2}, 1}, {{&f, 1}, engine::hidden}}});
         EXPECT_FALSE(h.level().child("probe").visible);
     }
 }
