@@ -36,9 +36,6 @@ private:
     void fill_pickup_rules();
     void fill_hooks();
 
-    // The hub's and "zoom25"'s steps for the five glasses and their stands.
-    void glass_and_stand_steps();
-
     // The two completion rules that follow a glass or stand use.
     void completion_rules();
     // Registers the tilt rule for the accelerometer readings (once).
