@@ -313,12 +313,6 @@ public:
     void apply(const Look& look);
     // Every look of the table whose key is listed, in the table's order.
     void apply_looks(const std::vector<std::string>& keys);
-    struct LookRow {
-        bool holds;
-        int frame;
-    };
-    void look(const std::string& path, const std::vector<LookRow>& rows);
-    void hide_when(const std::string& path, bool holds);
     // The named use handler of that name on pointer-down.
     void arm_use_handler(rt::Clip& target, const std::string& handler);
     // The zoom button of that name (a child of this level): button look,

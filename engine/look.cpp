@@ -24,42 +24,38 @@ void take(rt::Clip& clip, int frame) {
         default: clip.goto_and_stop(frame);
     }
 }
-}  // namespace
 
-void Level::apply(const Look& look) {
+// The frames a look's clip takes, as the flags stand now: the last rule's
+// that holds, or each one's in turn.
+std::vector<int> frames_to_take(const Look& look, LookMoves moves) {
+    std::vector<int> out;
+    for (const LookRule& r : look.rules)
+        if (r.holds()) out.push_back(r.frame);
+    if (moves == LookMoves::to_last_that_holds && out.size() > 1) out.erase(out.begin(), out.end() - 1);
+    return out;
+}
+
+void take_all(rt::Clip& level, const Look& look, const std::vector<int>& frames) {
     // The clip is looked up only once a rule holds: until then the look
     // leaves it alone, as it does a clip absent where the look allows it.
-    rt::Clip* clip = nullptr;
-    auto to = [&](int frame) {
-        if (!clip) clip = look.where_present ? find_descendant(look.path) : &descendant(look.path);
-        if (clip) take(*clip, frame);
-    };
-    if (settings_.look_moves == LookMoves::through_each_that_holds) {
-        for (const LookRule& r : look.rules)
-            if (r.holds()) to(r.frame);
-        return;
-    }
-    const LookRule* last = nullptr;
-    for (const LookRule& r : look.rules)
-        if (r.holds()) last = &r;
-    if (last) to(last->frame);
+    if (frames.empty()) return;
+    rt::Clip* clip = look.where_present ? level.find_descendant(look.path) : &level.descendant(look.path);
+    if (!clip) return;
+    for (int frame : frames) take(*clip, frame);
 }
+}  // namespace
 
+void Level::apply(const Look& look) { take_all(*this, look, frames_to_take(look, settings_.look_moves)); }
+
+// The flags are read for every look before the first clip moves: a frame
+// script run on the way (a flower coming into bloom closes the later ones)
+// does not change what this entry's looks show.
 void Level::apply_looks(const std::vector<std::string>& keys) {
+    std::vector<std::pair<const Look*, std::vector<int>>> moves;
     for (const Look& look : looks)
-        if (std::find(keys.begin(), keys.end(), look.key) != keys.end()) apply(look);
-}
-
-void Level::look(const std::string& path, const std::vector<LookRow>& rows) {
-    Look l{"", path, {}};
-    Flags f;
-    f[1] = true;
-    for (const LookRow& r : rows) l.rules.push_back({{&f, r.holds ? 1 : 2}, r.frame});
-    apply(l);
-}
-
-void Level::hide_when(const std::string& path, bool holds) {
-    if (holds) descendant(path).visible = false;
+        if (std::find(keys.begin(), keys.end(), look.key) != keys.end())
+            moves.emplace_back(&look, frames_to_take(look, settings_.look_moves));
+    for (const auto& [look, frames] : moves) take_all(*this, *look, frames);
 }
 
 }  // namespace engine

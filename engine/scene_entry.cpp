@@ -34,8 +34,8 @@ void Level::arm_scene(const SceneEntry& scene) {
     for (const UseTargets& use : scene.uses)
         for (const std::string& path : use.targets) arm_use_handler(descendant(path), use.handler);
     for (const std::string& key : scene.links) arm_link(key);
-    apply_looks(scene.looks);
     if (scene.extra) scene.extra();
+    apply_looks(scene.looks);
 }
 
 void Level::arm_link(const std::string& key) {

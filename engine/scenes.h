@@ -91,9 +91,10 @@ struct UseTargets {
 // the push of the parent, the hub's wiring and start routine) the entry
 // arms, in this order, its zoom buttons (keys of the zoom table), pick-ups,
 // pieces, targets (hitobject), use targets and links (keys of the link
-// table), applies its looks (keys of the look table) in the look table's
-// order, and last runs `extra`. Paths are dotted, from the level; a pick-up
-// or piece already taken is hidden at once.
+// table); then runs `extra`, and last applies its looks (keys of the look
+// table) in the look table's order, all read from the flags as they stand
+// before the first look moves a clip. Paths are dotted, from the level; a
+// pick-up or piece already taken is hidden at once.
 struct SceneEntry {
     int frame = 1;
     std::string label;
