@@ -229,3 +229,21 @@ TEST(Look, RowsThatHoldMoveTheClipOnceOrThroughEachAsTheLevelSays) {
         EXPECT_FALSE(h.level().child("probe").visible);
     }
 }
+
+// An entry reads the flags of all its looks before the first moves a clip:
+// a frame script run on the way does not change what the others show.
+TEST(Look, AnEntryReadsTheFlagsOfAllItsLooksBeforeTheFirstMovesAClip) {
+    Harness h("fixwatch");
+    add_probe(h);
+    engine::Flags f;
+    f[1] = true;
+    h.level().child("probe").add_frame_script(1, [&f] { f[1] = false; });
+    auto other = std::make_shared<rt::Clip>();
+    other->set_name("other");
+    h.level().add_child(other);
+    h.level().looks = {{"both", "probe", {{{&f, 1}, 1}}}, {"both", "other", {{{&f, 1}, engine::hidden}}}};
+    h.level().apply_looks({"both"});
+    EXPECT_EQ(h.level().child("probe").current_frame(), 1);
+    EXPECT_FALSE(f[1]);
+    EXPECT_FALSE(other->visible);
+}
