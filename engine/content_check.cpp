@@ -73,7 +73,8 @@ private:
                 return fault(row, "no clip " + quoted(steps[i]) + where);
             }
             if (next.empty() && i + 1 < steps.size())
-                return fault(row, "clip " + quoted(steps[i]) + " has no symbol of its own to hold " + quoted(steps[i + 1]));
+                return fault(row, "clip " + quoted(steps[i]) + " has no symbol of its own to hold " +
+                                      quoted(steps[i + 1]));
             at = std::move(next);
         }
     }
@@ -125,7 +126,8 @@ private:
             for (const std::string& p : s.pieces) path(row + " piece " + quoted(p), p, f);
             for (const std::string& p : s.targets) path(row + " target " + quoted(p), p, f);
             for (const UseTargets& u : s.uses) {
-                if (!has_use_handler(u.handler)) fault(row + " use handler " + quoted(u.handler), "not in the use handler table");
+                if (!has_use_handler(u.handler))
+                    fault(row + " use handler " + quoted(u.handler), "not in the use handler table");
                 for (const std::string& p : u.targets) path(row + " use target " + quoted(p), p, f);
             }
             for (const std::string& key : s.links) {
@@ -216,7 +218,7 @@ private:
                 shows(row, r.shows);
                 for (int n : r.removes) item(row + " removes item " + std::to_string(n), n);
             }
-        if (level_.back_grant) item("back grant item " + std::to_string(level_.back_grant->item), level_.back_grant->item);
+        if (const auto& grant = level_.back_grant) item("back grant item " + std::to_string(grant->item), grant->item);
     }
 
     void panels() {
@@ -235,7 +237,8 @@ private:
         for (const std::string& c : {std::string("back_btn"), std::string("next_inv"), std::string("prev_inv"),
                                      n.next_blocker, n.prev_blocker, n.input_blocker})
             path("engine child " + quoted(c), c);
-        for (int s = 1; s <= level_.settings().slots; ++s) path("slot " + std::to_string(s), n.inventory + ".pos" + std::to_string(s));
+        for (int s = 1; s <= level_.settings().slots; ++s)
+            path("slot " + std::to_string(s), n.inventory + ".pos" + std::to_string(s));
         for (int i = 1; i <= level_.settings().items_armed; ++i) item("item " + std::to_string(i), i);
     }
 

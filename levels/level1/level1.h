@@ -36,7 +36,8 @@ public:
     void click_fun1(rt::Event& e);
 
 private:
-    void fill_scenes();
+    void fill_scenes();  // the hub links, zoom buttons, links and entry rows
+    void fill_looks();   // the look table
     void fill_items();
 
     // The countdown of item 18 on the six cans.

@@ -11,29 +11,11 @@ namespace {
 std::string str(int n) { return std::to_string(n); }
 }  // namespace
 
-void level1::fill_scenes() {
+// key, path under the level, rules (flag, frame; the last that holds decides)
+void level1::fill_looks() {
     using engine::always;
     using engine::hidden;
     using engine::shown;
-
-    bg1array = {"",       "zoom2",  "zoom3",  "zoom5",  "zoom6",  "zoom9",  "zoom10", "zoom11", "zoom14",
-                "zoom20", "zoom22", "zoom25", "zoom26", "zoom28", "zoom29", "zoom32", "zoom33"};
-
-    // button, handler number (zsssfunN), scene it leads to, the flag that hides it
-    zoom_buttons = {
-        {"zss1", 1, "zoom1", {&open, 1}},   {"zss2", 2, "zoom4"},   {"zss3", 3, "zoom13", {&open, 2}},
-        {"zss4", 4, "zoom24", {&open, 3}},  {"zss5", 5, "zoom27", {&open, 22}}, {"zss6", 6, "zoom31", {&open, 35}},
-        {"zss11", 11, "zoom35"}, {"zss12", 12, "zoom35"}, {"zss13", 13, "zoom35"},
-    };
-
-    // The pump's switches in "zoom4": a press sends the switch to frame 2,
-    // whose script sets its flag.
-    for (int s = 1; s <= 3; ++s) {
-        const std::string path = "pump.s" + str(s);
-        links.push_back({"s" + str(s), path, false, {path, 2}, "", "click_fun"});
-    }
-
-    // key, path under the level, rules (flag, frame; the last that holds decides)
     looks = {
         // first: the open door runs the level-end sequence
         {"exit_door", "fdoor.fd", {{{&open, 35}, 2}}},
@@ -47,7 +29,8 @@ void level1::fill_scenes() {
         {"thing10", "thing10", {{{&th, 10}, hidden}}},
         {"flower", "flower", {{{&th, 11}, 2}, {{&use, 11}, 2}, {{&use, 12}, 13}}},
         {"thing8", "thing8", {{{&th, 8}, hidden}}},
-        {"box", "box", {{{&open, 5}, 2}, {{&open, 6}, 3}, {{&open, 7}, 4}, {{&open, 8}, 5}, {{&open, 9}, 6}, {{&open, 10}, 7}}},
+        {"box", "box",
+         {{{&open, 5}, 2}, {{&open, 6}, 3}, {{&open, 7}, 4}, {{&open, 8}, 5}, {{&open, 9}, 6}, {{&open, 10}, 7}}},
         {"cup2", "cup2", {{{&open, 11}, 2}}},
         {"cup4", "cup4", {{{&open, 12}, 2}}},
         {"cake", "cake", {{{&use, 1}, 9}}},
@@ -69,7 +52,8 @@ void level1::fill_scenes() {
     auto pot_looks = [&](const std::string& key, const std::string& pots) {
         for (int p = 1; p <= 3; ++p)
             for (int n = 1; n <= 9; ++n)
-                looks.push_back({key, pots + "flo" + str(p) + ".f" + str(n), {{always, hidden}, {{in_pot[p - 1], n}, shown}}});
+                looks.push_back(
+                    {key, pots + "flo" + str(p) + ".f" + str(n), {{always, hidden}, {{in_pot[p - 1], n}, shown}}});
         for (int p = 1; p <= 3; ++p)
             looks.push_back({key, pots + "flo" + str(p) + ".thing23",
                              {{always, hidden}, {{&open, 25 + p}, shown}, {{&g, 23}, hidden}}});
@@ -81,7 +65,8 @@ void level1::fill_scenes() {
     // "zoom6": the sorting puzzle; a solved pot's zoom button leads to it
     // until its cob is taken.
     for (int p = 1; p <= 3; ++p)
-        looks.push_back({"puzzle_pots", "zss1" + str(p), {{always, hidden}, {{&open, 25 + p}, shown}, {{&g, 23}, hidden}}});
+        looks.push_back(
+            {"puzzle_pots", "zss1" + str(p), {{always, hidden}, {{&open, 25 + p}, shown}, {{&g, 23}, hidden}}});
     for (int n = 21; n <= 23; ++n)
         looks.push_back({"puzzle_pots", "hitstobj" + str(n),
                          {{{&use, 21}, hidden}, {{&use, 22}, hidden}, {{&use, 23}, hidden}}});
@@ -91,10 +76,32 @@ void level1::fill_scenes() {
     // "zoom35": the solved pot shows the flowers of each solved group.
     const int group_of_flower[10] = {0, 1, 3, 2, 1, 2, 3, 3, 1, 2};
     for (int n = 1; n <= 9; ++n)
-        looks.push_back({"solved_pot", "flo1.f" + str(n), {{always, hidden}, {{&open, 25 + group_of_flower[n]}, shown}}});
+        looks.push_back(
+            {"solved_pot", "flo1.f" + str(n), {{always, hidden}, {{&open, 25 + group_of_flower[n]}, shown}}});
     looks.push_back({"solved_pot", "flo1.thing23", {{{&g, 23}, hidden}}});
     looks.push_back({"puc", "puc.m5", {{always, hidden}}});
     looks.push_back({"puc", "puc.m6", {{always, hidden}}});
+}
+
+void level1::fill_scenes() {
+    fill_looks();
+
+    bg1array = {"",       "zoom2",  "zoom3",  "zoom5",  "zoom6",  "zoom9",  "zoom10", "zoom11", "zoom14",
+                "zoom20", "zoom22", "zoom25", "zoom26", "zoom28", "zoom29", "zoom32", "zoom33"};
+
+    // button, handler number (zsssfunN), scene it leads to, the flag that hides it
+    zoom_buttons = {
+        {"zss1", 1, "zoom1", {&open, 1}},   {"zss2", 2, "zoom4"},   {"zss3", 3, "zoom13", {&open, 2}},
+        {"zss4", 4, "zoom24", {&open, 3}},  {"zss5", 5, "zoom27", {&open, 22}}, {"zss6", 6, "zoom31", {&open, 35}},
+        {"zss11", 11, "zoom35"}, {"zss12", 12, "zoom35"}, {"zss13", 13, "zoom35"},
+    };
+
+    // The pump's switches in "zoom4": a press sends the switch to frame 2,
+    // whose script sets its flag.
+    for (int s = 1; s <= 3; ++s) {
+        const std::string path = "pump.s" + str(s);
+        links.push_back({"s" + str(s), path, false, {path, 2}, "", "click_fun"});
+    }
 
     scenes = {
         {.frame = 1, .label = "bg1", .parent = "",

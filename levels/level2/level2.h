@@ -41,7 +41,8 @@ public:
     void show_item10_again();
 
 private:
-    void fill_scenes();
+    void fill_scenes();  // the hub links, zoom buttons, links and entry rows
+    void fill_looks();   // the look table
     void fill_items();
 };
 

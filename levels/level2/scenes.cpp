@@ -4,22 +4,9 @@
 
 namespace level2 {
 
-void level2::fill_scenes() {
+// key, path under the level, rules (flag, frame; the last that holds decides)
+void level2::fill_looks() {
     using engine::hidden;
-
-    bg1array = {"",       "zoom1",  "zoom2",  "zoom3",  "zoom4",  "zoom6",  "zoom7", "zoom9",
-                "zoom12", "zoom13", "zoom19", "zoom21", "zoom23", "zoom24", "zoom18"};
-
-    // button, handler number (zsssfunN), scene it leads to, the flag that hides it
-    zoom_buttons = {
-        {"zss1", 1, "zoom15"},   {"zss2", 2, "zoom10"},          {"zss3", 3, "zoom16"},
-        {"zss4", 4, "zoom5", {&open, 1}},                        {"zss5", 5, "zoom8"},
-        {"zss41", 41, "zoom24"}, {"zss411", 411, "zoom21"},      {"zss51", 51, "zoom11", {&use, 4}},
-        {"zss6", 6, "zoom14", {&open, 18}},                      {"zss7", 7, "zoom17", {&open, 31}},
-        {"zss8", 8, "zoom20", {&open, 3}},                       {"zss9", 9, "zoom22", {&open, 17}},
-    };
-
-    // key, path under the level, rules (flag, frame; the last that holds decides)
     looks = {
         {"can", "can", {{{&th, 3}, 2}}},
         {"thing4", "thing4", {{{&th, 4}, hidden}}},
@@ -46,6 +33,22 @@ void level2::fill_scenes() {
         {"fdoor", "fdoor", {{{&use, 13}, 4}}},
         {"puzz", "puzz", {{{&use, 5}, 2}}},
         {"numm", "numm", {{{&use, 10}, 4}}},
+    };
+}
+
+void level2::fill_scenes() {
+    fill_looks();
+
+    bg1array = {"",       "zoom1",  "zoom2",  "zoom3",  "zoom4",  "zoom6",  "zoom7", "zoom9",
+                "zoom12", "zoom13", "zoom19", "zoom21", "zoom23", "zoom24", "zoom18"};
+
+    // button, handler number (zsssfunN), scene it leads to, the flag that hides it
+    zoom_buttons = {
+        {"zss1", 1, "zoom15"},   {"zss2", 2, "zoom10"},          {"zss3", 3, "zoom16"},
+        {"zss4", 4, "zoom5", {&open, 1}},                        {"zss5", 5, "zoom8"},
+        {"zss41", 41, "zoom24"}, {"zss411", 411, "zoom21"},      {"zss51", 51, "zoom11", {&use, 4}},
+        {"zss6", 6, "zoom14", {&open, 18}},                      {"zss7", 7, "zoom17", {&open, 31}},
+        {"zss8", 8, "zoom20", {&open, 3}},                       {"zss9", 9, "zoom22", {&open, 17}},
     };
 
     scenes = {

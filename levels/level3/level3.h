@@ -55,7 +55,8 @@ public:
     void botffn();
 
 private:
-    void fill_scenes();
+    void fill_scenes();  // the hub links, zoom buttons, links and entry rows
+    void fill_looks();   // the look table
     void fill_items();
     void fill_use_handlers();
 

@@ -11,33 +11,13 @@ namespace {
 std::string str(int n) { return std::to_string(n); }
 }  // namespace
 
-void level3::fill_scenes() {
+// key, path under the level, rules (flag, frame), each that holds in turn
+void level3::fill_looks() {
     using engine::hidden;
-    using engine::numbered;
     using engine::opaque;
-
-    bg1array = {"",    "z34", "z2",  "z4",  "z5",  "z6",  "z8",  "z9",  "z10", "z11", "z12",
-                "z13", "z14", "z15", "z18", "z19", "z20", "z24", "z25", "z26", "z31", "z28"};
-
-    // Named links: a child of the level pressed (pointer-down, listener named
-    // after the handler) hides itself when it says so, then sends a clip of
-    // the level to a frame or the level to a scene.
-    links = {
-        {"dhit1fn", "dhit1", false, {}, "z1"},
-        {"dhit2fn", "dhit2", false, {}, "z24"},
-        {"drawhit1fn", "drawhit1", true, {"draw1_MC", 2}},
-        {"pzdrawhit1fn", "pzdrawhit1", true, {}, "z21"},
-        {"bowllfn", "bowll", true, {}, "z2"},   // in "z4"
-        {"bowllfn1", "bowll", true, {}, "z2"},  // in "z10"
-        {"drawhit2fn", "drawhit2", true, {}, "z32"},
-        {"drawhit3fn", "drawhit3", true, {"class_door", 2}},
-        {"doll_hitfn", "doll_hit", true, {}, "z16"},
-        {"pzdrawhit2fn", "pzdrawhit2", true, {}, "z23"},
-    };
-
-    // key, path under the level, rules (flag, frame), each that holds in turn
     // the pick-ups' pictures, hidden once taken
-    for (int n : {3, 4, 5, 6, 7, 8, 13, 21, 22, 23, 24}) looks.push_back({"stobj" + str(n), "stobj" + str(n), {{{&temp, n}, hidden}}});
+    for (int n : {3, 4, 5, 6, 7, 8, 13, 21, 22, 23, 24})
+        looks.push_back({"stobj" + str(n), "stobj" + str(n), {{{&temp, n}, hidden}}});
     looks.push_back({"finaldoor.stobj15", "finaldoor.stobj15", {{{&temp, 15}, hidden}}});
     const std::vector<engine::Look> drawers = {
         {"draw1", "draw1", {{{&a, 2}, 2}}},
@@ -87,7 +67,8 @@ void level3::fill_scenes() {
     // the puzzle is settled (a2): flowers that bloomed while the player was
     // already leaving "z15" leave the way back open, and the next entry of
     // "z15" settles it.
-    for (int k = 1; k <= 6; ++k) looks.push_back({"flowers", bottle_name(k) + ".flo_bot", {{engine::flags(hj, 1, 6), 3}}, true});
+    for (int k = 1; k <= 6; ++k)
+        looks.push_back({"flowers", bottle_name(k) + ".flo_bot", {{engine::flags(hj, 1, 6), 3}}, true});
     std::vector<engine::Flag> settled = engine::flags(hj, 1, 6);
     settled.push_back({&a, 2});
     looks.push_back({"hit13", "hit13", {{settled, hidden}}});
@@ -95,11 +76,35 @@ void level3::fill_scenes() {
     looks.push_back({"finaldoor", "finaldoor", {{{&b, 20}, 2}, {{&a, 35}, 3}}});
     looks.push_back({"final_key", "final_key", {{{&b, 20}, hidden}}});
     for (int i = 1; i <= 6; ++i) looks.push_back({"object", "object.p" + str(i), {{{&a, 4 + i}, 3}}});
+}
+
+void level3::fill_scenes() {
+    fill_looks();
+    using engine::numbered;
+
+    bg1array = {"",    "z34", "z2",  "z4",  "z5",  "z6",  "z8",  "z9",  "z10", "z11", "z12",
+                "z13", "z14", "z15", "z18", "z19", "z20", "z24", "z25", "z26", "z31", "z28"};
+
+    // Named links: a child of the level pressed (pointer-down, listener named
+    // after the handler) hides itself when it says so, then sends a clip of
+    // the level to a frame or the level to a scene.
+    links = {
+        {"dhit1fn", "dhit1", false, {}, "z1"},
+        {"dhit2fn", "dhit2", false, {}, "z24"},
+        {"drawhit1fn", "drawhit1", true, {"draw1_MC", 2}},
+        {"pzdrawhit1fn", "pzdrawhit1", true, {}, "z21"},
+        {"bowllfn", "bowll", true, {}, "z2"},   // in "z4"
+        {"bowllfn1", "bowll", true, {}, "z2"},  // in "z10"
+        {"drawhit2fn", "drawhit2", true, {}, "z32"},
+        {"drawhit3fn", "drawhit3", true, {"class_door", 2}},
+        {"doll_hitfn", "doll_hit", true, {}, "z16"},
+        {"pzdrawhit2fn", "pzdrawhit2", true, {}, "z23"},
+    };
 
     scenes = {
         {.frame = 1, .label = "bg1", .parent = "",
-         .looks = {"stobj3", "stobj4", "stobj5", "stobj6", "stobj7", "stobj8", "stobj13", "finaldoor.stobj15", "stobj21",
-                   "stobj22", "stobj23", "stobj24", "draw1", "draw2", "draw3", "class_door", "bowl_mc", "showcase_MC",
+         .looks = {"stobj3", "stobj4", "stobj5", "stobj6", "stobj7", "stobj8", "stobj13", "finaldoor.stobj15",
+                   "stobj21", "stobj22", "stobj23", "stobj24", "draw1", "draw2", "draw3", "class_door", "bowl_mc", "showcase_MC",
                    "dolls", "candles", "turkey.h", "turkey", "drw", "keydoor", "bottles", "flowers", "hit13",
                    "finaldoor_hub"},
          .extra = [this] {
@@ -133,7 +138,8 @@ void level3::fill_scenes() {
              else
                  for (int j = 1; j <= 6; ++j) hj[j] = false;
          }},
-        {.frame = 17, .label = "z16", .parent = "bg1", .uses = {{"dollfn", numbered("doll", 1, 3)}}, .looks = {"dolls"}},
+        {.frame = 17, .label = "z16", .parent = "bg1", .uses = {{"dollfn", numbered("doll", 1, 3)}},
+         .looks = {"dolls"}},
         {.frame = 18, .label = "z17", .parent = "z18", .looks = {"draw1", "bottles", "draw2", "dolls", "flowers"}},
         {.frame = 19, .label = "z18", .parent = "bg1", .pickups = {"stobj5", "stobj13"},
          .looks = {"stobj7", "keydoor", "stobj22", "stobj23", "stobj24", "bow_mc", "bottles", "draw1", "draw2", "draw3",

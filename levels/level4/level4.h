@@ -30,7 +30,8 @@ public:
     void updateHandler(rt::Event& e);
 
 private:
-    void fill_scenes();
+    void fill_scenes();  // the hub links, zoom buttons, links and entry rows
+    void fill_looks();   // the look table
     void fill_panels();
     void fill_use_rules();
     void fill_pickup_rules();

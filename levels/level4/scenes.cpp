@@ -20,20 +20,9 @@ constexpr GlassPair glass_pairs[] = {
 
 }  // namespace
 
-void level4::fill_scenes() {
+// key, path under the level, rules (flag, frame; the last that holds decides)
+void level4::fill_looks() {
     using engine::hidden;
-
-    bg1array = {"",       "zoom1",  "zoom3",  "zoom6",  "zoom8",  "zoom10", "zoom12", "zoom15",
-                "zoom19", "zoom20", "zoom25", "zoom26", "zoom31", "zoom33", "zoom24"};
-
-    // button, handler number (zsssfunN), scene it leads to, the flag that hides it
-    zoom_buttons = {
-        {"zss1", 1, "zoom2", {&open, 24}}, {"zss2", 2, "zoom9"},           {"zss3", 3, "zoom11", {&open, 25}},
-        {"zss4", 4, "zoom14", {&use, 3}},  {"zss5", 5, "zoom18", {&open, 26}}, {"zss6", 6, "zoom30", {&open, 27}},
-        {"zss7", 7, "zoom32", {&open, 29}},
-    };
-
-    // key, path under the level, rules (flag, frame; the last that holds decides)
     looks = {
         {"thing4", "thing4", {{{&th, 4}, hidden}}},
         {"thing11", "thing11", {{{&th, 11}, hidden}}},
@@ -61,12 +50,27 @@ void level4::fill_scenes() {
         looks.push_back({"glasses", stand, {{{&use, p.stand_second_use}, 6}}});
         looks.push_back({"glasses", glass, {{{{&use, p.glass_use}, {&use, p.stand_second_use}}, 8}}});
     }
+}
+
+void level4::fill_scenes() {
+    fill_looks();
+
+    bg1array = {"",       "zoom1",  "zoom3",  "zoom6",  "zoom8",  "zoom10", "zoom12", "zoom15",
+                "zoom19", "zoom20", "zoom25", "zoom26", "zoom31", "zoom33", "zoom24"};
+
+    // button, handler number (zsssfunN), scene it leads to, the flag that hides it
+    zoom_buttons = {
+        {"zss1", 1, "zoom2", {&open, 24}}, {"zss2", 2, "zoom9"},           {"zss3", 3, "zoom11", {&open, 25}},
+        {"zss4", 4, "zoom14", {&use, 3}},  {"zss5", 5, "zoom18", {&open, 26}}, {"zss6", 6, "zoom30", {&open, 27}},
+        {"zss7", 7, "zoom32", {&open, 29}},
+    };
 
     scenes = {
         {.frame = 1, .label = "bg1", .parent = "",
-         .looks = {"thing4", "thing11", "box", "box1", "cu2", "cup2", "cu3", "cup3.cu1", "cup3.cu2", "can", "bag", "cu1",
-                   "bag2", "fdoor", "glasses"}},
-        {.frame = 2, .label = "zoom1", .parent = "bg1", .pickups = {"thing4"}, .looks = {"cup2", "cup3.cu1", "cup3.cu2"}},
+         .looks = {"thing4", "thing11", "box", "box1", "cu2", "cup2", "cu3", "cup3.cu1", "cup3.cu2", "can", "bag",
+                   "cu1", "bag2", "fdoor", "glasses"}},
+        {.frame = 2, .label = "zoom1", .parent = "bg1", .pickups = {"thing4"},
+         .looks = {"cup2", "cup3.cu1", "cup3.cu2"}},
         {.frame = 3, .label = "zoom2", .parent = "zoom3"},
         {.frame = 4, .label = "zoom3", .parent = "bg1", .zoom = {"zss1"}, .looks = {"cup2"}},
         {.frame = 7, .label = "zoom6", .parent = "bg1", .looks = {"box", "can"}},

@@ -32,7 +32,8 @@ const fs::path asset_dir = fs::path(ESCAPE_SOURCE_DIR) / "assets";
 std::map<std::string, json> asset_docs() {
     std::map<std::string, json> docs;
     for (const auto& entry : fs::directory_iterator(asset_dir))
-        if (entry.path().extension() == ".json") docs[entry.path().filename().string()] = json::parse(std::ifstream(entry.path()));
+        if (entry.path().extension() == ".json")
+            docs[entry.path().filename().string()] = json::parse(std::ifstream(entry.path()));
     return docs;
 }
 
@@ -110,7 +111,9 @@ std::string owner_symbol(std::map<std::string, json>& docs, const std::string& o
     return symbol_of(docs, owner.substr(0, slash), owner.substr(slash + 1));
 }
 
-void PrintTo(const AssetCut& cut, std::ostream* os) { *os << cut.level << " without " << cut.owner << "." << cut.child; }
+void PrintTo(const AssetCut& cut, std::ostream* os) {
+    *os << cut.level << " without " << cut.owner << "." << cut.child;
+}
 
 class AssetCuts : public testing::TestWithParam<AssetCut> {};
 
@@ -229,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "level4: removal rule 1 removes item 39: no clip 'stobj39' in symbol level4.storagedevice"},
         RowFault{"level3", "keyed_rule_hides", [](engine::Level& l) { l.use_handlers[0].rules[0].hides = "bowl_hitt"; },
                  "level3: use handler 'hitobject' rule 1 hides 'bowl_hitt': no clip 'bowl_hitt' in symbol level3"},
-        RowFault{"level3", "keyed_rule_shows", [](engine::Level& l) { l.use_handlers[0].rules[1].shows.path = "finaldor"; },
+        RowFault{"level3", "keyed_rule_shows",
+                 [](engine::Level& l) { l.use_handlers[0].rules[1].shows.path = "finaldor"; },
                  "level3: use handler 'hitobject' rule 2 shows 'finaldor': no clip 'finaldor' in symbol level3"},
         RowFault{"level3", "keyed_rule_scene", [](engine::Level& l) { l.use_handlers[0].rules[0].scene = "z99"; },
                  "level3: use handler 'hitobject' rule 1 scene: no label 'z99' in symbol level3"},
@@ -239,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "level4: zoom button 'zss2' target: no label 'zoom99' in symbol level4"},
         RowFault{"level4", "pickup", [](engine::Level& l) { scene(l, "zoom1").pickups = {"thing44"}; },
                  "level4: scene zoom1 pick-up 'thing44': no clip 'thing44' on frame 2 (zoom1) of symbol level4"},
-        RowFault{"level1", "pickup_in_a_child", [](engine::Level& l) { scene(l, "zoom5").pickups[1] = "flower.thing12"; },
+        RowFault{"level1", "pickup_in_a_child",
+                 [](engine::Level& l) { scene(l, "zoom5").pickups[1] = "flower.thing12"; },
                  "level1: scene zoom5 pick-up 'flower.thing12': no clip 'thing12' in symbol bnmbncopy2_431"},
         RowFault{"level1", "target", [](engine::Level& l) { scene(l, "zoom6").targets[2] = "hitstobj24"; },
                  "level1: scene zoom6 target 'hitstobj24': no clip 'hitstobj24' on frame 7 (zoom6) of symbol level1"},
