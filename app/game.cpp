@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/register_classes.h"
+#include "engine/content_check.h"
 #include "quorvel/random_number.h"
 #include "runtime/file_store.h"
 
@@ -36,6 +37,8 @@ Game::Game(const GameOptions& options, rt::Services services)
     register_game_classes(runtime_->classes());
     if (options.extra_classes) options.extra_classes(runtime_->classes());
     library->validate([this](const std::string& name) { return runtime_->classes().has(name); });
+    // Every level's tables against its symbols, before anything is shown.
+    engine::check_content(runtime_->classes(), *library, local_level_classes());
     root_ = runtime_->create(options.root, "shell");
     runtime_->stage().add_child(root_);
 }

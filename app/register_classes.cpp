@@ -39,6 +39,12 @@ void register_game_classes(rt::ClassRegistry& classes) {
     for (const BuiltInLevel& level : levels) level.register_classes(classes);
 }
 
+std::vector<std::string> local_level_classes() {
+    std::vector<std::string> names;
+    for (int n = 1; n <= shell::last_local_level; ++n) names.push_back("level" + std::to_string(n));
+    return names;
+}
+
 rt::Clip* shell_current_level(rt::Clip& root) {
     auto* main = dynamic_cast<shell::Mainclass*>(&root);
     return main ? main->bgClip.get() : nullptr;

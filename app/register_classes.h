@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/mini_puzzle.h"
@@ -23,6 +24,9 @@ std::span<const BuiltInLevel> built_in_levels();
 
 // Registers the clip classes of the shell and of every level.
 void register_game_classes(rt::ClassRegistry& classes);
+
+// The class names of the levels the shell builds on its own ("level1" ...).
+std::vector<std::string> local_level_classes();
 
 // The shell's current level, given the root clip; nullptr when the root is
 // not the shell or no level has been started.

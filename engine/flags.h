@@ -35,4 +35,12 @@ private:
     std::array<bool, capacity> bits_{};
 };
 
+// One flag of a level's family: {&use, 2} is use2. Empty: no flag.
+struct Flag {
+    Flags* family = nullptr;
+    int number = 0;
+    explicit operator bool() const { return family != nullptr; }
+    bool& operator*() const { return (*family)[number]; }
+};
+
 }  // namespace engine

@@ -37,7 +37,7 @@ ShellLink& Level::shell() const {
 
 // --- scenes ------------------------------------------------------------------
 
-void Level::run_scene_entry(const Scene& scene) {
+void Level::run_scene_entry(const SceneEntry& scene) {
     if (scene.parent.empty()) {
         stop();
         currentbg(scene.label);
@@ -52,7 +52,7 @@ void Level::run_scene_entry(const Scene& scene) {
         currentbg(scene.label);
         backarray.push_back(scene.parent);
     }
-    if (scene.content) scene.content();
+    arm_scene(scene);
 }
 
 void Level::hub_wiring() {
@@ -104,6 +104,7 @@ void Level::arm_zoom(const std::string& button) {
         c.button_mode = true;
         int number = z.number;
         c.add_listener(rt::events::click, this, "zsssfun" + std::to_string(number), [this, number](rt::Event&) { zsssfun(number); });
+        if (z.hidden_by && *z.hidden_by) c.visible = false;
         return;
     }
     throw std::logic_error("no zoom button '" + button + "' in " + class_name() + "'s table");

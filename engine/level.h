@@ -20,15 +20,17 @@
 //      the engine's fields its names (`bool& gameStart = gamestart;`);
 //   3. fills the hook tables in its constructor (all of them are members of
 //      this class, see "Hooks" below; rows are tested in table order):
-//        scenes          one row per scripted frame: frame, label, parent
-//                        (empty on the hub) and the content script, which
-//                        arms objects (arm_pickup, arm_piece, arm_target,
-//                        arm_zoom, on_press) and applies the look rules;
+//        scenes          one SceneEntry per scripted frame (scenes.h):
+//                        frame, label, parent (empty on the hub), what its
+//                        entry arms and the keys of the looks it applies;
 //                        the engine's part of every entry (currentbg, the
 //                        push of the parent, the hub's wiring and start
-//                        routine) runs before the content;
+//                        routine) runs first;
+//        looks           the keyed look table: path and flag rules;
+//        zoom_buttons    button name, handler number (zsssfunN), target
+//                        label, the flag that hides it;
+//        links           the keyed table of the level's own hotspots;
 //        bg1array        the hub link table (entry 0 is "");
-//        zoom_buttons    button name, handler number (zsssfunN), target label;
 //        back_grant      condition and guard of the grant at the head of backfun;
 //        panels          per panel: opening extras and the close rule, which
 //                        returns whether the panel's item is shown again;
@@ -47,7 +49,11 @@
 //      engine::EndClip (end_clip.h, registered with the settings' end
 //      place) or any clip whose frame script calls level_end_sequence(*clip);
 //      a level whose end place is its own frame calls
-//      level_end_sequence(*this) from that scene's content.
+//      level_end_sequence(*this) from that scene's `extra`.
+//
+// The tables are data, so that check_content (content_check.h) can hold
+// every clip path and scene label they name against the level's symbols
+// when the game starts.
 //
 // So a new level is its folder levels/levelN/ (a library of its own, built
 // by levels/CMakeLists.txt), its assets and their generator, and its row in
@@ -69,6 +75,7 @@
 #include <vector>
 
 #include "engine/flags.h"
+#include "engine/scenes.h"
 #include "engine/settings.h"
 #include "engine/shell_link.h"
 #include "runtime/clip.h"
@@ -76,35 +83,6 @@
 namespace engine {
 
 // --- Hooks ----------------------------------------------------------------
-
-struct Scene {
-    int frame = 1;
-    std::string label;
-    std::string parent;               // pushed on backarray at entry; empty on the hub
-    std::function<void()> content;    // arms and look rules, after the engine's part
-};
-
-struct ZoomButton {
-    std::string button;               // "zss1": a child of the level's timeline
-    int number = 0;                   // handler "zsssfun" + number
-    std::string target;               // scene label it leads to
-};
-
-// One flag of a level's family: {&use, 2} is use2. Empty: no flag.
-struct Flag {
-    Flags* family = nullptr;
-    int number = 0;
-    explicit operator bool() const { return family != nullptr; }
-    bool& operator*() const { return (*family)[number]; }
-};
-
-// A clip of the level (dotted path from it) sent to a frame, when the scene
-// shows it: elsewhere its look rule gives it that frame at the next entry.
-// Empty path: none.
-struct ClipFrame {
-    std::string path{};
-    int frame = 0;
-};
 
 // A rule that runs once: when `condition` holds and `guard` is not set, the
 // guard is set, the items are removed one after another (a full removal
@@ -193,13 +171,6 @@ struct UseHandler {
     std::vector<KeyedUseRule> rules;  // the first that matches acts
 };
 
-// One row of a look rule: when `holds`, the clip goes to `frame`.
-struct LookRow {
-    bool holds;
-    int frame;
-};
-inline constexpr int hidden = 0;  // a LookRow frame that hides the clip
-
 // --- Engine records ---------------------------------------------------------
 
 struct Slot {
@@ -247,8 +218,10 @@ public:
     std::array<ItemRecord, 41> items{}; // index = item number
 
     // --- hooks (filled by the level's constructor) ----------------------
-    std::vector<Scene> scenes;
+    std::vector<SceneEntry> scenes;
+    std::vector<Look> looks;
     std::vector<ZoomButton> zoom_buttons;
+    std::vector<Link> links;
     std::optional<BackGrant> back_grant;
     std::vector<PanelRules> panels;
     std::vector<UseRule> use_rules;
@@ -335,16 +308,18 @@ public:
     // Whether the pick-up or piece of that clip name has been taken.
     bool pickup_taken(const std::string& name) const;
     bool piece_taken(const std::string& name) const;
-    // A look rule: the clip at `path` (dotted, from the level) goes to the
-    // frame of the rows that hold, as the settings' LookMoves say; a row's
-    // frame `hidden` hides it instead.
-    void look(const std::string& path, const std::vector<LookRow>& rows);
-    void hide_when(const std::string& path, bool holds);
+    // A look: its clip goes to the frame of the rules that hold, as the
+    // settings' LookMoves say (hidden, shown, opaque: see scenes.h).
+    void apply(const Look& look);
+    // Every look of the table whose key is listed, in the table's order.
+    void apply_looks(const std::vector<std::string>& keys);
     // The named use handler of that name on pointer-down.
     void arm_use_handler(rt::Clip& target, const std::string& handler);
     // The zoom button of that name (a child of this level): button look,
-    // click handler zsssfunN.
+    // click handler zsssfunN; hidden when its flag is set.
     void arm_zoom(const std::string& button);
+    // The link of that key: button look and its steps on pointer-down.
+    void arm_link(const std::string& key);
     // Button look and a handler of the level's own on pointer-down.
     void on_press(rt::Clip& target, const std::string& handler_name, std::function<void(rt::Event&)> fn);
     void show_blocker(bool shown);
@@ -358,7 +333,8 @@ public:
     static int number_after(const std::string& name, std::size_t cut);
 
 private:
-    void run_scene_entry(const Scene& scene);
+    void run_scene_entry(const SceneEntry& scene);
+    void arm_scene(const SceneEntry& scene);
     void hub_wiring();
     void first_start();
     void open_panel_for(int item_number, int panel_number);

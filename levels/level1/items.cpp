@@ -146,6 +146,4 @@ void level1::click_fun1(rt::Event& e) {
     }
 }
 
-void level1::click_fun(rt::Event& e) { e.current_target->goto_and_stop(2); }
-
 }  // namespace level1

@@ -36,39 +36,11 @@ public:
     void swapfun();
     // Pointer-down on cans 1 and 2.
     void click_fun1(rt::Event& e);
-    // Pointer-down on a pump switch in "zoom4": the switch goes to frame 2,
-    // whose script sets its flag.
-    void click_fun(rt::Event& e);
 
 private:
-    void fill_scenes();
+    void fill_scenes();  // the hub links, zoom buttons, links and entry rows
+    void fill_looks();   // the look table
     void fill_items();
-
-    // The look rules of the scene table, each applied by the scenes that list it.
-    void look_cup1();
-    void look_pumpkin();
-    void look_pump();
-    void look_switches();
-    void look_pickup(int n);
-    void look_flower();
-    void look_box();
-    void look_cup2();
-    void look_cup4();
-    void look_cake();
-    void look_drumps();
-    void look_lock_box();
-    void look_lock();
-    void look_cans();
-    void look_opened_cans();
-    void look_fruits();
-    void look_cu();
-    void look_hub_pots();
-    void look_puzzle_pots();
-    void look_exit_door();
-    void look_solved_pot();
-    // Shows flower n of the pots under `pots` ("" for the hub's, "flowpuz."
-    // in "zoom6") from the flags l, ll, lll.
-    void show_flowers(const std::string& pots);
 
     // The countdown of item 18 on the six cans.
     void countdown();

@@ -1,6 +1,7 @@
-// Level 1's scenes: the hub link table, the zoom buttons, one entry script
-// per frame and the look rules the scripts re-apply from the flags.
+// Level 1's scenes: the hub link table, the zoom buttons, the pump's
+// switches, the look table and one entry row per frame.
 #include <string>
+#include <vector>
 
 #include "levels/level1/level1.h"
 
@@ -10,231 +11,137 @@ namespace {
 std::string str(int n) { return std::to_string(n); }
 }  // namespace
 
+// key, path under the level, rules (flag, frame; the last that holds decides)
+void level1::fill_looks() {
+    using engine::always;
+    using engine::hidden;
+    using engine::shown;
+    looks = {
+        // first: the open door runs the level-end sequence
+        {"exit_door", "fdoor.fd", {{{&open, 35}, 2}}},
+        {"exit_door", "back_btn", {{{&open, 35}, hidden}}},
+        {"cup1", "cup1", {{{&open, 1}, 2}}},
+        {"pumpkin", "pumpkin", {{{&open, 3}, 2}}},
+        {"pump", "pump.thing15", {{{&th, 15}, hidden}}},
+        {"switches", "pump.s1", {{{&open, 31}, 2}}},
+        {"switches", "pump.s2", {{{&open, 32}, 2}}},
+        {"switches", "pump.s3", {{{&open, 33}, 2}}},
+        {"thing10", "thing10", {{{&th, 10}, hidden}}},
+        {"flower", "flower", {{{&th, 11}, 2}, {{&use, 11}, 2}, {{&use, 12}, 13}}},
+        {"thing8", "thing8", {{{&th, 8}, hidden}}},
+        {"box", "box",
+         {{{&open, 5}, 2}, {{&open, 6}, 3}, {{&open, 7}, 4}, {{&open, 8}, 5}, {{&open, 9}, 6}, {{&open, 10}, 7}}},
+        {"cup2", "cup2", {{{&open, 11}, 2}}},
+        {"cup4", "cup4", {{{&open, 12}, 2}}},
+        {"cake", "cake", {{{&use, 1}, 9}}},
+        {"drumps", "drumps", {{{&use, 2}, 8}}},
+        {"lock_box", "lock.lo", {{{&use, 3}, 3}, {{&open, 22}, 4}}},
+        {"lock", "lock", {{{&use, 3}, 4}}},
+        {"cans", "can4", {{{&use, 9}, 4}, {{&use, 18}, 6}}},
+        {"cans", "can1", {{{&use, 15}, 3}}},
+        {"cans", "can2", {{{&use, 16}, 3}}},
+        {"cans", "can3", {{{&use, 17}, 3}}},
+        {"cans", "can5", {{{&use, 19}, 3}}},
+        {"cans", "can6", {{{&use, 20}, 3}}},
+        {"opened_cans", "can1", {{{&open, 30}, 4}}},
+        {"opened_cans", "can2", {{{&open, 30}, 4}}},
+    };
+    // The three pots: flower n stands in pot p while its flag is set; a
+    // pot's corn cob shows once the pot is solved, until the cob is taken.
+    engine::Flags* in_pot[] = {&l, &ll, &lll};
+    auto pot_looks = [&](const std::string& key, const std::string& pots) {
+        for (int p = 1; p <= 3; ++p)
+            for (int n = 1; n <= 9; ++n)
+                looks.push_back(
+                    {key, pots + "flo" + str(p) + ".f" + str(n), {{always, hidden}, {{in_pot[p - 1], n}, shown}}});
+        for (int p = 1; p <= 3; ++p)
+            looks.push_back({key, pots + "flo" + str(p) + ".thing23",
+                             {{always, hidden}, {{&open, 25 + p}, shown}, {{&g, 23}, hidden}}});
+    };
+    pot_looks("hub_pots", "");
+    looks.push_back({"cu", "cu", {{{&open, 2}, 2}}});
+    looks.push_back({"fruits", "fruits", {{{&open, 30}, 6}}});
+    for (int n : {1, 20, 15}) looks.push_back({"thing" + str(n), "thing" + str(n), {{{&th, n}, hidden}}});
+    // "zoom6": the sorting puzzle; a solved pot's zoom button leads to it
+    // until its cob is taken.
+    for (int p = 1; p <= 3; ++p)
+        looks.push_back(
+            {"puzzle_pots", "zss1" + str(p), {{always, hidden}, {{&open, 25 + p}, shown}, {{&g, 23}, hidden}}});
+    for (int n = 21; n <= 23; ++n)
+        looks.push_back({"puzzle_pots", "hitstobj" + str(n),
+                         {{{&use, 21}, hidden}, {{&use, 22}, hidden}, {{&use, 23}, hidden}}});
+    pot_looks("puzzle_pots", "flowpuz.");
+    for (int p = 1; p <= 3; ++p)
+        looks.push_back({"puzzle_pots", "flowpuz.flo" + str(p) + ".ff" + str(p), {{{&open, 25 + p}, hidden}}});
+    // "zoom35": the solved pot shows the flowers of each solved group.
+    const int group_of_flower[10] = {0, 1, 3, 2, 1, 2, 3, 3, 1, 2};
+    for (int n = 1; n <= 9; ++n)
+        looks.push_back(
+            {"solved_pot", "flo1.f" + str(n), {{always, hidden}, {{&open, 25 + group_of_flower[n]}, shown}}});
+    looks.push_back({"solved_pot", "flo1.thing23", {{{&g, 23}, hidden}}});
+    looks.push_back({"puc", "puc.m5", {{always, hidden}}});
+    looks.push_back({"puc", "puc.m6", {{always, hidden}}});
+}
+
 void level1::fill_scenes() {
+    fill_looks();
+
     bg1array = {"",       "zoom2",  "zoom3",  "zoom5",  "zoom6",  "zoom9",  "zoom10", "zoom11", "zoom14",
                 "zoom20", "zoom22", "zoom25", "zoom26", "zoom28", "zoom29", "zoom32", "zoom33"};
 
+    // button, handler number (zsssfunN), scene it leads to, the flag that hides it
     zoom_buttons = {
-        {"zss1", 1, "zoom1"},    {"zss2", 2, "zoom4"},    {"zss3", 3, "zoom13"},
-        {"zss4", 4, "zoom24"},   {"zss5", 5, "zoom27"},   {"zss6", 6, "zoom31"},
+        {"zss1", 1, "zoom1", {&open, 1}},   {"zss2", 2, "zoom4"},   {"zss3", 3, "zoom13", {&open, 2}},
+        {"zss4", 4, "zoom24", {&open, 3}},  {"zss5", 5, "zoom27", {&open, 22}}, {"zss6", 6, "zoom31", {&open, 35}},
         {"zss11", 11, "zoom35"}, {"zss12", 12, "zoom35"}, {"zss13", 13, "zoom35"},
     };
 
-    // frame, label, parent (where Back leads), what the entry script arms and shows
+    // The pump's switches in "zoom4": a press sends the switch to frame 2,
+    // whose script sets its flag.
+    for (int s = 1; s <= 3; ++s) {
+        const std::string path = "pump.s" + str(s);
+        links.push_back({"s" + str(s), path, false, {path, 2}, "", "click_fun"});
+    }
+
     scenes = {
-        {1, "bg1", "", [this] {
-             look_cup1();
-             look_pumpkin();
-             look_pump();
-             look_pickup(10);
-             look_flower();
-             look_pickup(8);
-             look_box();
-             look_cup2();
-             look_cup4();
-             look_cake();
-             look_drumps();
-             look_lock_box();
-             look_cans();
-             look_hub_pots();
-             look_cu();
-             look_fruits();
-             look_pickup(1);
-             look_pickup(20);
-         }},
-        {2, "zoom1", "zoom2", {}},
-        {3, "zoom2", "bg1", [this] {
-             arm_zoom("zss1");
-             look_cup1();
-             hide_when("zss1", open[1]);
-         }},
-        {4, "zoom3", "bg1", [this] {
-             arm_zoom("zss2");
-             look_pump();
-         }},
-        {5, "zoom4", "zoom3", [this] {
-             for (int s = 1; s <= 3; ++s)
-                 on_press(descendant("pump.s" + str(s)), "click_fun", [this](rt::Event& e) { click_fun(e); });
-             arm_pickup_in(*this, "thing15");
-             look_switches();
-             look_pickup(15);  // the red gear lies beside the switches here
-         }},
-        {6, "zoom5", "bg1", [this] {
-             arm_pickup_in(*this, "thing8");
-             // The flower's pick-up is armed only while the flower still holds it.
-             if (child("flower").current_frame() == 1) arm_pickup_in(child("flower"), "thing11");
-             look_pickup(8);
-             look_flower();
-             look_cup4();
-         }},
-        {7, "zoom6", "bg1", [this] {
-             for (int n = 21; n <= 23; ++n) arm_target(child("hitstobj" + str(n)));
-             look_puzzle_pots();
-             for (int n = 11; n <= 13; ++n) arm_zoom("zss" + str(n));
-         }},
-        {8, "zoom9", "bg1", [this] { look_cake(); }},
-        {9, "zoom10", "bg1", [this] { look_box(); }},
-        {10, "zoom11", "bg1", [this] {
-             look_drumps();
-             look_lock_box();
-         }},
-        {11, "zoom13", "zoom14", [this] {
-             descendant("puc.m5").visible = false;
-             descendant("puc.m6").visible = false;
-         }},
-        {12, "zoom14", "bg1", [this] {
-             arm_zoom("zss3");
-             look_cu();
-             hide_when("zss3", open[2]);
-         }},
-        {13, "zoom20", "bg1", [this] { look_cup4(); }},
-        {14, "zoom22", "bg1", [this] {
+        {.frame = 1, .label = "bg1", .parent = "",
+         .looks = {"cup1", "pumpkin", "pump", "switches", "thing10", "flower", "thing8", "box", "cup2", "cup4", "cake",
+                   "drumps", "lock_box", "cans", "hub_pots", "cu", "fruits", "thing1", "thing20"}},
+        {.frame = 2, .label = "zoom1", .parent = "zoom2"},
+        {.frame = 3, .label = "zoom2", .parent = "bg1", .zoom = {"zss1"}, .looks = {"cup1"}},
+        {.frame = 4, .label = "zoom3", .parent = "bg1", .zoom = {"zss2"}, .looks = {"pump", "switches"}},
+        {.frame = 5, .label = "zoom4", .parent = "zoom3", .pickups = {"thing15"}, .links = {"s1", "s2", "s3"},
+         .looks = {"switches", "thing15"}},
+        // the flower holds its pick-up on its first frame, where each entry finds it
+        {.frame = 6, .label = "zoom5", .parent = "bg1", .pickups = {"thing8", "flower.thing11"},
+         .looks = {"thing8", "flower", "cup4"}},
+        {.frame = 7, .label = "zoom6", .parent = "bg1", .zoom = engine::numbered("zss", 11, 13),
+         .targets = engine::numbered("hitstobj", 21, 23), .looks = {"puzzle_pots"}},
+        {.frame = 8, .label = "zoom9", .parent = "bg1", .looks = {"cake"}},
+        {.frame = 9, .label = "zoom10", .parent = "bg1", .looks = {"box"}},
+        {.frame = 10, .label = "zoom11", .parent = "bg1", .looks = {"drumps", "lock_box"}},
+        {.frame = 11, .label = "zoom13", .parent = "zoom14", .looks = {"puc"}},
+        {.frame = 12, .label = "zoom14", .parent = "bg1", .zoom = {"zss3"}, .looks = {"cu"}},
+        {.frame = 13, .label = "zoom20", .parent = "bg1", .looks = {"cup4"}},
+        {.frame = 14, .label = "zoom22", .parent = "bg1", .pickups = {"thing10"},
+         .looks = {"thing10", "cans", "opened_cans", "fruits"}, .extra = [this] {
              // Both cans must be tapped within one visit.
              k = kk1 = kk2 = 0;
              if (use.all(15, 20)) swapfun();
-             arm_pickup_in(*this, "thing10");
-             look_pickup(10);
-             look_cans();
-             look_opened_cans();
          }},
-        {15, "zoom24", "zoom25", {}},
-        {16, "zoom25", "bg1", [this] {
-             arm_zoom("zss4");
-             look_pumpkin();
-             hide_when("zss4", open[3]);
-         }},
-        {17, "zoom26", "bg1", [this] { look_cup2(); }},
-        {18, "zoom28", "bg1", [this] {
-             arm_zoom("zss5");
-             look_lock_box();
-             hide_when("zss5", open[22]);
-         }},
-        {19, "zoom29", "bg1", [this] {
-             arm_pickup_in(*this, "thing1");
-             look_pickup(1);
-         }},
-        {20, "zoom31", "zoom32", {}},
-        {21, "zoom32", "bg1", [this] {
-             arm_zoom("zss6");
-             look_pickup(1);
-             look_exit_door();
-             look_cup2();
-             look_cup1();
-             look_cu();
-             look_pump();
-         }},
-        {22, "zoom27", "zoom28", [this] { look_lock(); }},
-        {23, "zoom33", "bg1", [this] {
-             arm_pickup_in(*this, "thing20");
-             look_pickup(20);
-         }},
-        {24, "zoom34", "zoom22", [this] { look_fruits(); }},
-        {25, "zoom35", "zoom6", [this] { look_solved_pot(); }},
+        {.frame = 15, .label = "zoom24", .parent = "zoom25"},
+        {.frame = 16, .label = "zoom25", .parent = "bg1", .zoom = {"zss4"}, .looks = {"pumpkin"}},
+        {.frame = 17, .label = "zoom26", .parent = "bg1", .looks = {"cup2"}},
+        {.frame = 18, .label = "zoom28", .parent = "bg1", .zoom = {"zss5"}, .looks = {"lock_box"}},
+        {.frame = 19, .label = "zoom29", .parent = "bg1", .pickups = {"thing1"}, .looks = {"thing1"}},
+        {.frame = 20, .label = "zoom31", .parent = "zoom32"},
+        {.frame = 21, .label = "zoom32", .parent = "bg1", .zoom = {"zss6"},
+         .looks = {"thing1", "exit_door", "cup2", "cup1", "cu", "pump", "switches"}},
+        {.frame = 22, .label = "zoom27", .parent = "zoom28", .looks = {"lock"}},
+        {.frame = 23, .label = "zoom33", .parent = "bg1", .pickups = {"thing20"}, .looks = {"thing20"}},
+        {.frame = 24, .label = "zoom34", .parent = "zoom22", .looks = {"fruits"}},
+        {.frame = 25, .label = "zoom35", .parent = "zoom6", .looks = {"solved_pot"}},
     };
-}
-
-// --- look rules ----------------------------------------------------------------
-
-void level1::look_cup1() { look("cup1", {{open[1], 2}}); }
-
-void level1::look_pumpkin() { look("pumpkin", {{open[3], 2}}); }
-
-void level1::look_pump() {
-    hide_when("pump.thing15", th[15]);
-    look_switches();
-}
-
-void level1::look_switches() {
-    look("pump.s1", {{open[31], 2}});
-    look("pump.s2", {{open[32], 2}});
-    look("pump.s3", {{open[33], 2}});
-}
-
-void level1::look_pickup(int n) { hide_when("thing" + str(n), th[n]); }
-
-void level1::look_flower() { look("flower", {{th[11], 2}, {use[11], 2}, {use[12], 13}}); }
-
-void level1::look_box() {
-    look("box", {{open[5], 2}, {open[6], 3}, {open[7], 4}, {open[8], 5}, {open[9], 6}, {open[10], 7}});
-}
-
-void level1::look_cup2() { look("cup2", {{open[11], 2}}); }
-
-void level1::look_cup4() { look("cup4", {{open[12], 2}}); }
-
-void level1::look_cake() { look("cake", {{use[1], 9}}); }
-
-void level1::look_drumps() { look("drumps", {{use[2], 8}}); }
-
-void level1::look_lock_box() { look("lock.lo", {{use[3], 3}, {open[22], 4}}); }
-
-void level1::look_lock() { look("lock", {{use[3], 4}}); }
-
-void level1::look_cans() {
-    look("can4", {{use[9], 4}, {use[18], 6}});
-    look("can1", {{use[15], 3}});
-    look("can2", {{use[16], 3}});
-    look("can3", {{use[17], 3}});
-    look("can5", {{use[19], 3}});
-    look("can6", {{use[20], 3}});
-}
-
-void level1::look_opened_cans() {
-    look("can1", {{open[30], 4}});
-    look("can2", {{open[30], 4}});
-    look("fruits", {{open[30], 6}});
-}
-
-void level1::look_fruits() { look("fruits", {{open[30], 6}}); }
-
-void level1::look_cu() { look("cu", {{open[2], 2}}); }
-
-void level1::show_flowers(const std::string& pots) {
-    engine::Flags* in_pot[] = {&l, &ll, &lll};
-    for (int p = 1; p <= 3; ++p)
-        for (int n = 1; n <= 9; ++n) descendant(pots + "flo" + str(p) + ".f" + str(n)).visible = (*in_pot[p - 1])[n];
-}
-
-void level1::look_hub_pots() {
-    show_flowers("");
-    for (int p = 1; p <= 3; ++p) descendant("flo" + str(p) + ".thing23").visible = open[25 + p] && !g[23];
-}
-
-void level1::look_puzzle_pots() {
-    for (int n = 11; n <= 13; ++n) child("zss" + str(n)).visible = false;
-    if (use.any(21, 23))
-        for (int n = 21; n <= 23; ++n) child("hitstobj" + str(n)).visible = false;
-    show_flowers("flowpuz.");
-    for (int p = 1; p <= 3; ++p) {
-        const std::string pot = "flowpuz.flo" + str(p);
-        descendant(pot + ".thing23").visible = false;
-        if (!open[25 + p]) continue;
-        child("zss1" + str(p)).visible = true;
-        descendant(pot + ".ff" + str(p)).visible = false;
-        descendant(pot + ".thing23").visible = true;
-    }
-    if (g[23])
-        for (int p = 1; p <= 3; ++p) {
-            child("zss1" + str(p)).visible = false;
-            descendant("flowpuz.flo" + str(p) + ".thing23").visible = false;
-        }
-}
-
-void level1::look_exit_door() {
-    if (!open[35]) return;
-    descendant("fdoor.fd").goto_and_stop(2);  // runs the level-end sequence
-    child("zss6").visible = false;
-    child("back_btn").visible = false;
-}
-
-void level1::look_solved_pot() {
-    rt::Clip& pot = child("flo1");
-    for (int n = 1; n <= 9; ++n) pot.child("f" + str(n)).visible = false;
-    const int shown[3][3] = {{1, 4, 8}, {3, 5, 9}, {2, 6, 7}};
-    for (int p = 0; p < 3; ++p)
-        if (open[26 + p])
-            for (int n : shown[p]) pot.child("f" + str(n)).visible = true;
-    hide_when("flo1.thing23", g[23]);
 }
 
 }  // namespace level1

@@ -42,12 +42,9 @@ public:
     // moved, unless both of its uses are done (it was then used up).
     void show_item10_again();
 
-    // Applies the look rule of one scene object (a key of the look table,
-    // such as "wood" or "wd"); the scene entry scripts call this.
-    void apply_look(const std::string& object);
-
 private:
-    void fill_scenes();
+    void fill_scenes();  // the hub links, zoom buttons, links and entry rows
+    void fill_looks();   // the look table
     void fill_items();
 };
 

@@ -57,40 +57,15 @@ public:
     void botffn();
 
 private:
-    void fill_scenes();
+    void fill_scenes();  // the hub links, zoom buttons, links and entry rows
+    void fill_looks();   // the look table
     void fill_items();
     void fill_use_handlers();
 
     // Gives a child of the level the hand cursor and one of the named handlers.
     void link(const std::string& name, const std::string& handler, void (level3::*fn)(rt::Event&));
-    // Arms the named link of the links table (scenes.cpp) with that handler.
-    void link(const std::string& handler);
-
-    // Look rules the scene entry scripts share.
-    void look_picture(int n);                 // stobjN hidden once taken
-    void look_draw1();
-    void look_draw2();
-    void look_draw3();
-    void look_draw1_MC();
-    void look_draw2_MC();
-    void look_clrdraw();
-    void look_class_door();
-    void look_bowl(const std::string& name);  // bow_mc, or the hub's bowl_mc
-    void look_showcase();
-    void look_dolls();
-    void look_candles();
-    void look_word_twin(const std::string& name);  // the hub's turkey, obj_MC in "z10" and "z18"
-    void look_word_z25();
-    void look_keydoor();
-    void look_bottles(bool with_hotspots);
-    void look_flowers(bool on_hub);
-    void look_finaldoor_hub();
-    void look_finaldoor();
-    // Scene-specific entry steps.
-    void hub_content();
+    // The stirring spots of "z3", armed at each entry.
     void mixing_completion();
-    void flower_completion();
-    void end_scene();
 };
 
 // The bottle clip that holds bottle K (bot1_mc1 .. bot6_mc6).

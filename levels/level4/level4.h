@@ -32,14 +32,12 @@ public:
     void updateHandler(rt::Event& e);
 
 private:
-    void fill_scenes();
+    void fill_scenes();  // the hub links, zoom buttons, links and entry rows
+    void fill_looks();   // the look table
     void fill_panels();
     void fill_use_rules();
     void fill_pickup_rules();
     void fill_hooks();
-
-    // The hub's and "zoom25"'s steps for the five glasses and their stands.
-    void glass_and_stand_steps();
 
     // The two completion rules that follow a glass or stand use.
     void completion_rules();

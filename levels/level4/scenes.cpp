@@ -1,5 +1,5 @@
-// Level 4's scenes: the hub link table, the zoom buttons, one entry script
-// per scripted frame and the look rules the scripts re-apply from the flags.
+// Level 4's scenes: the hub link table, the zoom buttons, the look table and
+// one entry row per scripted frame.
 #include <string>
 
 #include "levels/level4/level4.h"
@@ -7,8 +7,6 @@
 namespace level4 {
 
 namespace {
-
-std::string str(int n) { return std::to_string(n); }
 
 // A glass on its stand: the glass's use flag (item 21) and the stand's first
 // (item 20) and second (item 18) use flags.
@@ -22,118 +20,79 @@ constexpr GlassPair glass_pairs[] = {
 
 }  // namespace
 
-void level4::glass_and_stand_steps() {
+// key, path under the level, rules (flag, frame; the last that holds decides)
+void level4::fill_looks() {
+    using engine::hidden;
+    looks = {
+        {"thing4", "thing4", {{{&th, 4}, hidden}}},
+        {"thing11", "thing11", {{{&th, 11}, hidden}}},
+        {"box", "box", {{{&th, 10}, 3}}},
+        {"box1", "box1", {{{&open, 1}, 2}}},
+        {"cu2", "cup.cu2", {{{&open, 2}, 2}}},
+        {"cup2", "cup2", {{{&open, 24}, 2}}},
+        {"cu3", "cup.cu3", {{{&open, 25}, 2}}},
+        {"cup3.cu1", "cup3.cu1", {{{&open, 26}, 2}}},
+        {"cup3.cu2", "cup3.cu2", {{{&open, 27}, 2}}},
+        {"can", "can", {{{&use, 1}, 4}}},
+        {"bag", "bag", {{{&use, 2}, 6}}},
+        {"cu1", "cup.cu1", {{{&use, 3}, 4}}},
+        {"bag2", "bag2", {{{&use, 4}, 7}}},
+        {"fdoor", "fdoor", {{{&open, 29}, 6}}},
+    };
+    // Each glass and stand moves once per rule, so that the frames between
+    // (a glass's 7, a stand's 2) run their scripts on the way to the last.
     for (int pair = 1; pair <= 5; ++pair) {
         const GlassPair& p = glass_pairs[pair - 1];
-        const std::string glass = "glass" + str(pair);
-        const std::string stand = "stand" + str(pair);
-        look(glass, {{use[p.glass_use], 7}});
-        look(stand, {{use[p.stand_first_use], 2}});
-        look(stand, {{use[p.stand_second_use], 6}});
-        look(glass, {{use[p.glass_use] && use[p.stand_second_use], 8}});
+        const std::string glass = "glass" + std::to_string(pair);
+        const std::string stand = "stand" + std::to_string(pair);
+        looks.push_back({"glasses", glass, {{{&use, p.glass_use}, 7}}});
+        looks.push_back({"glasses", stand, {{{&use, p.stand_first_use}, 2}}});
+        looks.push_back({"glasses", stand, {{{&use, p.stand_second_use}, 6}}});
+        looks.push_back({"glasses", glass, {{{{&use, p.glass_use}, {&use, p.stand_second_use}}, 8}}});
     }
 }
 
 void level4::fill_scenes() {
+    fill_looks();
+
     bg1array = {"",       "zoom1",  "zoom3",  "zoom6",  "zoom8",  "zoom10", "zoom12", "zoom15",
                 "zoom19", "zoom20", "zoom25", "zoom26", "zoom31", "zoom33", "zoom24"};
 
-    // button, handler number (zsssfunN), scene it leads to
+    // button, handler number (zsssfunN), scene it leads to, the flag that hides it
     zoom_buttons = {
-        {"zss1", 1, "zoom2"},  {"zss2", 2, "zoom9"},  {"zss3", 3, "zoom11"}, {"zss4", 4, "zoom14"},
-        {"zss5", 5, "zoom18"}, {"zss6", 6, "zoom30"}, {"zss7", 7, "zoom32"},
+        {"zss1", 1, "zoom2", {&open, 24}}, {"zss2", 2, "zoom9"},           {"zss3", 3, "zoom11", {&open, 25}},
+        {"zss4", 4, "zoom14", {&use, 3}},  {"zss5", 5, "zoom18", {&open, 26}}, {"zss6", 6, "zoom30", {&open, 27}},
+        {"zss7", 7, "zoom32", {&open, 29}},
     };
 
-    // frame, label, parent (where Back leads), what the entry script arms and shows
     scenes = {
-        {1, "bg1", "", [this] {
-             hide_when("thing4", th[4]);
-             hide_when("thing11", th[11]);
-             look("box", {{th[10], 3}});
-             look("box1", {{open[1], 2}});
-             look("cup.cu2", {{open[2], 2}});
-             look("cup2", {{open[24], 2}});
-             look("cup.cu3", {{open[25], 2}});
-             look("cup3.cu1", {{open[26], 2}});
-             look("cup3.cu2", {{open[27], 2}});
-             look("can", {{use[1], 4}});
-             look("bag", {{use[2], 6}});
-             look("cup.cu1", {{use[3], 4}});
-             look("bag2", {{use[4], 7}});
-             look("fdoor", {{open[29], 6}});
-             glass_and_stand_steps();
-         }},
-        {2, "zoom1", "bg1", [this] {
-             arm_pickup_in(*this, "thing4");
-             look("cup2", {{open[24], 2}});
-             look("cup3.cu1", {{open[26], 2}});
-             look("cup3.cu2", {{open[27], 2}});
-         }},
-        {3, "zoom2", "zoom3", {}},
-        {4, "zoom3", "bg1", [this] {
-             arm_zoom("zss1");
-             hide_when("zss1", open[24]);
-             look("cup2", {{open[24], 2}});
-         }},
-        {7, "zoom6", "bg1", [this] {
-             look("box", {{th[10], 3}});
-             look("can", {{use[1], 4}});
-         }},
-        {9, "zoom8", "bg1", [this] {
-             arm_zoom("zss2");
-             look("bag", {{use[2], 6}});
-         }},
-        {10, "zoom9", "zoom8", {}},
-        {11, "zoom10", "bg1", [this] { arm_pickup_in(*this, "thing11"); }},
-        {12, "zoom11", "zoom12", {}},
-        {13, "zoom12", "bg1", [this] {
-             arm_zoom("zss3");
-             look("cup.cu2", {{open[2], 2}});
-             hide_when("zss3", open[25]);
-             look("cup.cu3", {{open[25], 2}});
-         }},
-        {15, "zoom14", "zoom15", {}},
-        {16, "zoom15", "bg1", [this] {
-             arm_zoom("zss4");
-             hide_when("zss4", use[3]);
-             look("cup.cu1", {{use[3], 4}});
-             look("cup.cu2", {{open[2], 2}});
-         }},
-        {19, "zoom18", "zoom19", {}},
-        {20, "zoom19", "bg1", [this] {
-             arm_zoom("zss5");
-             hide_when("zss5", open[26]);
-             look("cup3.cu1", {{open[26], 2}});
-         }},
-        {21, "zoom20", "bg1", [this] {
-             look("cup.cu2", {{open[2], 2}});
-             look("cup.cu3", {{open[25], 2}});
-             look("bag2", {{use[4], 7}});
-         }},
-        {25, "zoom24", "bg1", [this] { look("box1", {{open[1], 2}}); }},
-        {26, "zoom25", "bg1", [this] { glass_and_stand_steps(); }},
-        {27, "zoom26", "bg1", [this] {
-             look("cup.cu2", {{open[2], 2}});
-             look("cup.cu1", {{use[3], 4}});
-         }},
-        {29, "zoom28", "bg1", {}},
-        {31, "zoom30", "zoom31", {}},
-        {32, "zoom31", "bg1", [this] {
-             arm_zoom("zss6");
-             hide_when("zss6", open[27]);
-             look("cup3.cu2", {{open[27], 2}});
-         }},
-        {33, "zoom32", "zoom33", {}},
-        {34, "zoom33", "bg1", [this] {
-             arm_zoom("zss7");
-             look("cup.cu2", {{open[2], 2}});
-             look("cup.cu3", {{open[25], 2}});
-             look("cup3.cu1", {{open[26], 2}});
-             look("cup3.cu2", {{open[27], 2}});
-             look("cup.cu1", {{use[3], 4}});
-             hide_when("zss7", open[29]);
-             look("fdoor", {{open[29], 6}});
-         }},
+        {.frame = 1, .label = "bg1", .parent = "",
+         .looks = {"thing4", "thing11", "box", "box1", "cu2", "cup2", "cu3", "cup3.cu1", "cup3.cu2", "can", "bag",
+                   "cu1", "bag2", "fdoor", "glasses"}},
+        {.frame = 2, .label = "zoom1", .parent = "bg1", .pickups = {"thing4"},
+         .looks = {"cup2", "cup3.cu1", "cup3.cu2"}},
+        {.frame = 3, .label = "zoom2", .parent = "zoom3"},
+        {.frame = 4, .label = "zoom3", .parent = "bg1", .zoom = {"zss1"}, .looks = {"cup2"}},
+        {.frame = 7, .label = "zoom6", .parent = "bg1", .looks = {"box", "can"}},
+        {.frame = 9, .label = "zoom8", .parent = "bg1", .zoom = {"zss2"}, .looks = {"bag"}},
+        {.frame = 10, .label = "zoom9", .parent = "zoom8"},
+        {.frame = 11, .label = "zoom10", .parent = "bg1", .pickups = {"thing11"}},
+        {.frame = 12, .label = "zoom11", .parent = "zoom12"},
+        {.frame = 13, .label = "zoom12", .parent = "bg1", .zoom = {"zss3"}, .looks = {"cu2", "cu3"}},
+        {.frame = 15, .label = "zoom14", .parent = "zoom15"},
+        {.frame = 16, .label = "zoom15", .parent = "bg1", .zoom = {"zss4"}, .looks = {"cu1", "cu2"}},
+        {.frame = 19, .label = "zoom18", .parent = "zoom19"},
+        {.frame = 20, .label = "zoom19", .parent = "bg1", .zoom = {"zss5"}, .looks = {"cup3.cu1"}},
+        {.frame = 21, .label = "zoom20", .parent = "bg1", .looks = {"cu2", "cu3", "bag2"}},
+        {.frame = 25, .label = "zoom24", .parent = "bg1", .looks = {"box1"}},
+        {.frame = 26, .label = "zoom25", .parent = "bg1", .looks = {"glasses"}},
+        {.frame = 27, .label = "zoom26", .parent = "bg1", .looks = {"cu1", "cu2"}},
+        {.frame = 29, .label = "zoom28", .parent = "bg1"},
+        {.frame = 31, .label = "zoom30", .parent = "zoom31"},
+        {.frame = 32, .label = "zoom31", .parent = "bg1", .zoom = {"zss6"}, .looks = {"cup3.cu2"}},
+        {.frame = 33, .label = "zoom32", .parent = "zoom33"},
+        {.frame = 34, .label = "zoom33", .parent = "bg1", .zoom = {"zss7"},
+         .looks = {"cu2", "cu3", "cup3.cu1", "cup3.cu2", "cu1", "fdoor"}},
     };
 }
 

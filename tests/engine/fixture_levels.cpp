@@ -66,39 +66,23 @@ RuleTableRoom::RuleTableRoom(const engine::Settings& settings, int counted, int 
     second_pickups.assign(pickups.begin() + 10, pickups.end());
 
     bg1array = {"", "zoom1", "zoom2", "zoom3"};
-    zoom_buttons = {{"zss1", 1, "zoom4"}};
-
-    auto pickups_of = [this](const std::vector<int>& list) {
-        for (int n : list) {
-            rt::Clip& p = child("thing" + std::to_string(n));
-            arm_pickup(p);
-            if (th[n]) p.visible = false;
-        }
+    zoom_buttons = {{"zss1", 1, "zoom4", {&open, 1}}};
+    looks = {
+        {"exit", "back_btn", {{{&open, 1}, engine::hidden}}},
+        {"exit", "fd", {{{&open, 1}, 2}}},
+    };
+    auto things = [](const std::vector<int>& numbers) {
+        std::vector<std::string> names;
+        for (int n : numbers) names.push_back("thing" + std::to_string(n));
+        return names;
     };
     scenes = {
-        {1, "bg1", "", {}},
-        {2, "zoom1", "bg1", [this, pickups_of] { pickups_of(first_pickups); }},
-        {3, "zoom2", "bg1",
-         [this, pickups_of] {
-             arm_zoom("zss1");
-             pickups_of(second_pickups);
-             for (int n : {31, 32}) {
-                 rt::Clip& piece = child("thing" + std::to_string(n));
-                 arm_piece(piece);
-                 if (g[n]) piece.visible = false;
-             }
-             arm_target(child("hitstobj1"));
-             arm_target(child("hitstobj2"));
-             if (open[1]) child("zss1").visible = false;
-         }},
-        {4, "zoom3", "bg1",
-         [this] {
-             if (open[1]) {
-                 child("back_btn").visible = false;
-                 child("fd").goto_and_stop(2);
-             }
-         }},
-        {5, "zoom4", "zoom2", {}},
+        {.frame = 1, .label = "bg1", .parent = ""},
+        {.frame = 2, .label = "zoom1", .parent = "bg1", .pickups = things(first_pickups)},
+        {.frame = 3, .label = "zoom2", .parent = "bg1", .zoom = {"zss1"}, .pickups = things(second_pickups),
+         .pieces = {"thing31", "thing32"}, .targets = {"hitstobj1", "hitstobj2"}},
+        {.frame = 4, .label = "zoom3", .parent = "bg1", .looks = {"exit"}},
+        {.frame = 5, .label = "zoom4", .parent = "zoom2"},
     };
     back_grant = engine::BackGrant{[this] { return use[2]; }, {&th, grant}, grant};
     panels = {
@@ -147,40 +131,27 @@ Level3Room::Level3Room() : engine::Level(level3_settings()) {
     for (int n = 1; n <= 17; ++n)
         if (n != 9) pickups.push_back(n);
     bg1array = {"", "z1", "z2"};
+    links = {{"lnk4fn", "lnk4", false, {}, "z4"}};
+    looks = {
+        {"tgt3", "tgt3", {{{&b, 1}, engine::hidden}}},
+        {"dolls", "doll1", {{{&b, 8}, engine::hidden}}},
+        {"dolls", "doll2", {{{&b, 9}, engine::hidden}}},
+    };
+    std::vector<std::string> stobjs;
+    for (int n : pickups) stobjs.push_back("stobj" + std::to_string(n));
     scenes = {
-        {1, "bg1", "", {}},
-        {2, "z1", "bg1",
-         [this] {
-             for (int n : pickups) {
-                 rt::Clip& p = child("stobj" + std::to_string(n));
-                 arm_pickup(p);
-                 if (temp[n]) p.visible = false;
-             }
-             for (int k = 1; k <= 3; ++k) {
-                 rt::Clip& drum = child("dr" + std::to_string(k));
-                 arm_piece(drum);
-                 if (bt[k + 4]) drum.visible = false;
-             }
-         }},
-        {3, "z2", "bg1",
-         [this] {
-             arm_use_handler(child("tgt3"), "hitobject");
-             if (b[1]) child("tgt3").visible = false;
-             for (int k = 1; k <= 2; ++k) {
-                 rt::Clip& doll = child("doll" + std::to_string(k));
-                 arm_use_handler(doll, "dollfn");
-                 if (b[7 + k]) doll.visible = false;
-             }
-             on_press(child("lnk4"), "lnk4fn", [this](rt::Event&) { goto_scene("z4"); });
-         }},
-        {4, "z3", "bg1",
-         [this] {
+        {.frame = 1, .label = "bg1", .parent = ""},
+        {.frame = 2, .label = "z1", .parent = "bg1", .pickups = stobjs, .pieces = engine::numbered("dr", 1, 3)},
+        {.frame = 3, .label = "z2", .parent = "bg1",
+         .uses = {{"hitobject", {"tgt3"}}, {"dollfn", {"doll1", "doll2"}}}, .links = {"lnk4fn"},
+         .looks = {"tgt3", "dolls"}},
+        {.frame = 4, .label = "z3", .parent = "bg1", .extra = [this] {
              if (a[2]) {
                  child("back_btn").visible = false;
                  level_end_sequence(*this);
              }
          }},
-        {5, "z4", "z2", {}},
+        {.frame = 5, .label = "z4", .parent = "z2"},
     };
     use_handlers = {
         {"hitobject", 0,

@@ -220,10 +220,30 @@ TEST(Look, RowsThatHoldMoveTheClipOnceOrThroughEachAsTheLevelSays) {
         SCOPED_TRACE(row.level);
         Harness h(row.level);
         auto visits = add_probe(h);
-        h.level().look("probe", {{true, 1}, {false, 2}, {true, 2}});
+        engine::Flags f;
+        f[1] = true;
+        h.level().apply({"probe", "probe", {{{&f, 1}, 1}, {{&f, 2}, 2}, {{&f, 1}, 2}}});
         EXPECT_EQ(*visits, row.visits);
         EXPECT_EQ(h.level().child("probe").current_frame(), 2);
-        h.level().look("probe", {{false, 1}, {true, engine::hidden}});
+        h.level().apply({"probe", "probe", {{{&f, 2}, 1}, {{&f, 1}, engine::hidden}}});
         EXPECT_FALSE(h.level().child("probe").visible);
     }
+}
+
+// An entry reads the flags of all its looks before the first moves a clip:
+// a frame script run on the way does not change what the others show.
+TEST(Look, AnEntryReadsTheFlagsOfAllItsLooksBeforeTheFirstMovesAClip) {
+    Harness h("fixwatch");
+    add_probe(h);
+    engine::Flags f;
+    f[1] = true;
+    h.level().child("probe").add_frame_script(1, [&f] { f[1] = false; });
+    auto other = std::make_shared<rt::Clip>();
+    other->set_name("other");
+    h.level().add_child(other);
+    h.level().looks = {{"both", "probe", {{{&f, 1}, 1}}}, {"both", "other", {{{&f, 1}, engine::hidden}}}};
+    h.level().apply_looks({"both"});
+    EXPECT_EQ(h.level().child("probe").current_frame(), 1);
+    EXPECT_FALSE(f[1]);
+    EXPECT_FALSE(other->visible);
 }

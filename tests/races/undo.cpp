@@ -28,7 +28,7 @@ bool press(app::Game& game, rt::Clip& clip) {
     return true;
 }
 
-const engine::Scene* scene_row(const engine::Level& level, const std::string& label) {
+const engine::SceneEntry* scene_row(const engine::Level& level, const std::string& label) {
     for (const auto& s : level.scenes)
         if (s.label == label) return &s;
     return nullptr;
@@ -37,7 +37,7 @@ const engine::Scene* scene_row(const engine::Level& level, const std::string& la
 // The scenes from `label` up to the hub, `label` first.
 std::vector<std::string> chain_of(const engine::Level& level, const std::string& label) {
     std::vector<std::string> chain;
-    for (const engine::Scene* s = scene_row(level, label); s && chain.size() < 40; s = scene_row(level, s->parent)) {
+    for (const engine::SceneEntry* s = scene_row(level, label); s && chain.size() < 40; s = scene_row(level, s->parent)) {
         chain.push_back(s->label);
         if (s->parent.empty()) break;
     }
