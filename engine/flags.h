@@ -35,4 +35,13 @@ private:
     std::array<bool, capacity> bits_{};
 };
 
+// A flag of level class L's families, named in a table before any level
+// object exists: {&level3::a, 13} is a13 of the level it is read in.
+template <class L>
+struct LevelFlag {
+    Flags L::*family = nullptr;
+    int number = 0;
+    bool& of(L& level) const { return (level.*family)[number]; }
+};
+
 }  // namespace engine

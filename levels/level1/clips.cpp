@@ -21,11 +21,7 @@ using engine::SceneRow;
 using engine::SceneStep;
 using namespace engine::scene;
 
-std::string str(int n) { return std::to_string(n); }
-
 using FlagFamily = engine::Flags level1::*;
-
-level1& own_level(const SceneClip& clip) { return engine::as<level1>(clip.level()); }
 
 // A piece inside the clip, hidden once placed. Arming uses only engine
 // members, so a class that arms also serves another level's copy of its symbol.
@@ -34,13 +30,15 @@ SceneStep piece(std::string child) { return pieces({std::move(child)}); }
 // The flower's frame 2 looks the same before, between and after its first
 // two items: its text says how many of the three the soil has taken.
 SceneStep shows_soil_count() {
-    return [](SceneClip& c) { c.child("soil_txt").set_text("taken in: " + str(own_level(c).sp1) + " of 3"); };
+    return [](SceneClip& c) {
+        c.child("soil_txt").set_text("taken in: " + std::to_string(engine::level_of<level1>(c).sp1) + " of 3");
+    };
 }
 
 // The level's open flag `n` (0: none).
 SceneStep sets_open(int n) {
     return [n](SceneClip& c) {
-        if (n) own_level(c).open[n] = true;
+        if (n) engine::level_of<level1>(c).open[n] = true;
     };
 }
 
@@ -131,12 +129,13 @@ const std::vector<DomeRow> domes = {
 SceneStep dome_outcome(const DomeRow& row) {
     return [&row](SceneClip& c) {
         if (row.button) c.child("glass").mouse_enabled = false;
-        level1& lv = own_level(c);
+        level1& lv = engine::level_of<level1>(c);
         if (!lv.open[29]) return;  // the cup game is still to be played
         const std::string cups = row.cups;
-        if (lv.toyc >= 1 && lv.toyc <= 3) c.descendant(cups + "m" + str(lv.toyc)).goto_and_stop(lv.g[22] ? 4 : 3);
+        if (lv.toyc >= 1 && lv.toyc <= 3)
+            c.descendant(cups + "m" + std::to_string(lv.toyc)).goto_and_stop(lv.g[22] ? 4 : 3);
         for (int m = 1; m <= 3; ++m) {
-            rt::Clip& cup = c.descendant(cups + "m" + str(m));
+            rt::Clip& cup = c.descendant(cups + "m" + std::to_string(m));
             if (cup.current_frame() == 1) cup.goto_and_stop(2);
         }
     };
@@ -168,13 +167,13 @@ SceneRow can(const CanRow& r) { return {r.class_name, {{1, {stop_here(), target(
 
 // The level's use flag `n`.
 SceneStep sets_use(int n) {
-    return [n](SceneClip& c) { own_level(c).use[n] = true; };
+    return [n](SceneClip& c) { engine::level_of<level1>(c).use[n] = true; };
 }
 
 // Item `item` shown again, then hidden if uses `use_a` and `use_b` are made.
 SceneStep shows_item_unless(int item, int use_a, int use_b) {
     return [item, use_a, use_b](SceneClip& c) {
-        level1& lv = own_level(c);
+        level1& lv = engine::level_of<level1>(c);
         rt::Clip& it = lv.item(item);
         it.visible = true;
         if (lv.use[use_a] && lv.use[use_b]) it.visible = false;
@@ -287,7 +286,7 @@ const std::vector<TwinRow> twins = {
 // Hides `h.child` when its flag is set.
 SceneStep hidden_when_set(const Hidden& h) {
     return [&h](SceneClip& c) {
-        if ((own_level(c).*h.family)[h.n]) c.child(h.child).visible = false;
+        if ((engine::level_of<level1>(c).*h.family)[h.n]) c.child(h.child).visible = false;
     };
 }
 

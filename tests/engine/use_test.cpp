@@ -89,9 +89,14 @@ TEST(Use, TheStepsOfARowRunInTheirOrder) {
                std::to_string(checkpoints) + " checkpoints";
     };
     probe->add_frame_script(2, [&] { seen.push_back("frame 2: " + state()); });
-    room.use_rules.push_back(
-        {{7}, 1, {}, {7}, {&room.use, 9}, {"probe", 2}, true, [&] { seen.push_back("own: " + state()); }});
-    room.use_rules.push_back({{7}, 1, {}, {}, {}, {"fd", 2}});  // fd stands only in "zoom3"
+    room.use_rules.push_back({.items = {7},
+                              .target = 1,
+                              .removes = {7},
+                              .sets = {&room.use, 9},
+                              .shows = {"probe", 2},
+                              .checkpoint = true,
+                              .effects = [&] { seen.push_back("own: " + state()); }});
+    room.use_rules.push_back({.items = {7}, .target = 1, .shows = {"fd", 2}});  // fd stands only in "zoom3"
     play::press_item(h, 7);
     ASSERT_TRUE(h.tap(room.child("hitstobj1")));
     EXPECT_EQ(seen, (std::vector<std::string>{"frame 2: removed, set, 0 checkpoints", "own: removed, set, 1 checkpoints"}));
