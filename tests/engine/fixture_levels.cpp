@@ -226,12 +226,17 @@ Level3Room::Level3Room() : engine::Level(level3_settings()) {
 
 // --- registration -----------------------------------------------------------------------
 
-void register_fixture_classes(rt::ClassRegistry& classes) {
+void register_fixture_classes(rt::ClassRegistry& classes, const SettingsChange& change) {
     classes.add("EngineHost", [] { return std::make_shared<TestShell>(); });
-    classes.add("fixwatch",
-                [] { return std::make_shared<RuleTableRoom>(rule_table_settings(level1::engine_settings()), 18, 19); });
-    classes.add("fixsixth",
-                [] { return std::make_shared<RuleTableRoom>(rule_table_settings(level4::engine_settings()), 20, 18); });
+    auto room = [change](const engine::Settings& paging_of, int counted, int grant) {
+        return [change, &paging_of, counted, grant] {
+            engine::Settings s = rule_table_settings(paging_of);
+            if (change) change(s);
+            return std::make_shared<RuleTableRoom>(s, counted, grant);
+        };
+    };
+    classes.add("fixwatch", room(level1::engine_settings(), 18, 19));
+    classes.add("fixsixth", room(level4::engine_settings(), 20, 18));
     classes.add("fixlev3", [] { return std::make_shared<Level3Room>(); });
     classes.add("fixdoor", [] { return std::make_shared<engine::EndClip>(2); });
 
@@ -245,11 +250,11 @@ void register_fixture_classes(rt::ClassRegistry& classes) {
 
 // --- harness ------------------------------------------------------------------------------
 
-Harness::Harness(const std::string& level_class) {
+Harness::Harness(const std::string& level_class, const SettingsChange& change) {
     auto library = std::make_shared<rt::AssetLibrary>();
     library->load_directory(std::string(ESCAPE_TEST_FIXTURES) + "/engine");
     runtime_ = std::make_unique<rt::Runtime>(library, services.services());
-    register_fixture_classes(runtime_->classes());
+    register_fixture_classes(runtime_->classes(), change);
     library->validate([this](const std::string& n) { return runtime_->classes().has(n); });
     shell_holder_ = std::dynamic_pointer_cast<TestShell>(runtime_->create("EngineHost"));
     shell_ = shell_holder_.get();

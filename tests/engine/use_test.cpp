@@ -145,6 +145,34 @@ TEST(Use, PuzzleHookRemovesItsItemsOnceWhenItsFlagIsSet) {
     EXPECT_EQ(inventory_fault(room), "");
 }
 
+// A rule runs once every flag of `when` is set and its condition holds; then
+// its guard keeps it from running again.
+TEST(Use, AGuardedRuleWaitsForAllItsFlagsAndItsCondition) {
+    struct Case {
+        bool first, second, condition, runs;
+    };
+    for (const Case& c : {Case{true, true, true, true}, Case{true, false, true, false}, Case{false, true, true, false},
+                          Case{true, true, false, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.first << c.second << c.condition);
+        Harness h("fixwatch");
+        auto& room = h.level_as<RuleTableRoom>();
+        for (int n : {3, 4}) play::pick_up(h, n);
+        int runs = 0;
+        room.removal_rules = {{.when = {{&room.open, 20}, {&room.open, 21}},
+                               .condition = [&] { return c.condition; },
+                               .guard = {&room.fr, 20},
+                               .removes = {3},
+                               .effect = [&] { ++runs; }}};
+        room.open[20] = c.first;
+        room.open[21] = c.second;
+        room.run_removal_rules(0);
+        room.run_removal_rules(0);
+        EXPECT_EQ(runs, c.runs ? 1 : 0);
+        EXPECT_EQ(room.fr[20], c.runs);
+        EXPECT_EQ(held_items(room), c.runs ? std::vector<int>{4} : (std::vector<int>{3, 4}));
+    }
+}
+
 TEST(Use, Level3KeyedHandlersKeepOrClearTheSelection) {
     Harness h("fixlev3");
     auto& room = h.level_as<Level3Room>();
