@@ -177,12 +177,12 @@ struct PanelRow {
 };
 
 // One row of hitobject's table: item(s) on target N, when every flag of
-// `when` is set and the extra condition holds. Its steps run in this order: the item `hides` hidden (it keeps
-// its slot; a clip shows it again at the end of its animation), the items
-// removed, the flag set, the clip sent to its frame, the checkpoint (the
-// shell's interstitial), the item `hides` removed once every flag of
-// `used_up_when` is set, and last the rule's own steps, for what the common
-// ones do not say.
+// `when` is set and the extra condition holds. Its steps run in this order:
+// the item `hides` hidden (it keeps its slot; a clip shows it again at the
+// end of its animation), the items removed, the flag set, the clip sent to
+// its frame, the checkpoint (the shell's interstitial), the item `hides`
+// removed once every flag of `used_up_when` is set, and last the rule's own
+// steps, for what the common ones do not say.
 struct UseRule {
     std::vector<int> items{};
     int target = 0;

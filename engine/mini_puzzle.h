@@ -13,7 +13,6 @@
 
 namespace engine {
 
-
 // The parts of a puzzle: children named prefix + number, first..last, each
 // with `states` frames (its frame is its state).
 struct PartGroup {

@@ -51,7 +51,7 @@ void Level::open_panel_for(int item_number, int panel_number) {
     item(item_number).visible = false;
     p.visible = true;
     move_panel(p, settings_.panel.in_x, settings_.panel.in_y);
-    // Otherwise the hidden item keeps alpha 0.4 until the panel closes.
+    // A kept selection leaves the hidden item at alpha 0.4 until the close.
     if (!settings_.selection_kept_with_panel) dummy = nullptr;
     panelvar1 = true;
     open_panel = panel_number;

@@ -21,8 +21,6 @@ using engine::SceneRow;
 using engine::SceneStep;
 using namespace engine::scene;
 
-using FlagFamily = engine::Flags level1::*;
-
 // A piece inside the clip, hidden once placed. Arming uses only engine
 // members, so a class that arms also serves another level's copy of its symbol.
 SceneStep piece(std::string child) { return pieces({std::move(child)}); }
@@ -258,8 +256,7 @@ const std::vector<SceneRow> scripted = {
 struct Hidden {
     int frame;
     const char* child;
-    FlagFamily family;
-    int n;
+    engine::LevelFlag<level1> flag;
 };
 
 struct TwinRow {
@@ -268,25 +265,25 @@ struct TwinRow {
 };
 
 const std::vector<TwinRow> twins = {
-    {"bhj_376", {{2, "thing3", &level1::th, 3}}},         // cup1
-    {"awrfey_509", {{2, "thing2", &level1::th, 2}}},      // cup4
-    {"bnbvncopy_428", {{9, "thing19", &level1::g, 19}}},  // the cake
+    {"bhj_376", {{2, "thing3", {&level1::th, 3}}}},         // cup1
+    {"awrfey_509", {{2, "thing2", {&level1::th, 2}}}},      // cup4
+    {"bnbvncopy_428", {{9, "thing19", {&level1::g, 19}}}},  // the cake
     // wide views of the objects that have no twin of their own
-    {"level1.view.cu", {{2, "thing4", &level1::th, 4}, {2, "thing5", &level1::th, 5},
-                        {2, "thing6", &level1::th, 6}, {2, "thing7", &level1::th, 7}}},
-    {"level1.view.lockbox", {{4, "thing9", &level1::th, 9}}},
-    {"level1.view.pumpkin", {{2, "thing18", &level1::g, 18}}},
-    {"level1.view.box", {{7, "thing12", &level1::th, 12}}},
-    {"level1.view.can4", {{4, "thing19", &level1::th, 19}}},
-    {"level1.view.fruits", {{6, "thing13", &level1::th, 13}}},
-    {"level1.view.drumps", {{8, "thing20", &level1::g, 20}}},
-    {"level1.view.flower", {{13, "thing24", &level1::g, 24}}},  // its bunch of flowers leaves with frame 1
+    {"level1.view.cu", {{2, "thing4", {&level1::th, 4}}, {2, "thing5", {&level1::th, 5}},
+                        {2, "thing6", {&level1::th, 6}}, {2, "thing7", {&level1::th, 7}}}},
+    {"level1.view.lockbox", {{4, "thing9", {&level1::th, 9}}}},
+    {"level1.view.pumpkin", {{2, "thing18", {&level1::g, 18}}}},
+    {"level1.view.box", {{7, "thing12", {&level1::th, 12}}}},
+    {"level1.view.can4", {{4, "thing19", {&level1::th, 19}}}},
+    {"level1.view.fruits", {{6, "thing13", {&level1::th, 13}}}},
+    {"level1.view.drumps", {{8, "thing20", {&level1::g, 20}}}},
+    {"level1.view.flower", {{13, "thing24", {&level1::g, 24}}}},  // its bunch of flowers leaves with frame 1
 };
 
 // Hides `h.child` when its flag is set.
 SceneStep hidden_when_set(const Hidden& h) {
     return [&h](SceneClip& c) {
-        if ((engine::level_of<level1>(c).*h.family)[h.n]) c.child(h.child).visible = false;
+        if (h.flag.of(engine::level_of<level1>(c))) c.child(h.child).visible = false;
     };
 }
 

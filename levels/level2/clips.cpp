@@ -18,7 +18,6 @@ namespace {
 using engine::SceneClip;
 using engine::SceneRow;
 using engine::SceneStep;
-using FlagFamily = engine::Flags level2::*;
 using Frames = std::map<int, std::vector<SceneStep>>;
 using namespace engine::scene;
 
@@ -34,13 +33,15 @@ SceneStep pickup_or_empty(std::string name, int emptied) {
 
 // A button of the clip: on click it sets its flag (if any) and sends the
 // clip to `to`.
-SceneStep button(std::string name, int to, FlagFamily flags = nullptr, int number = 0) {
-    if (!flags) return engine::scene::button(std::move(name), to_frame(to));
-    SceneStep sets = [flags, number](SceneClip& c) { (engine::level_of<level2>(c).*flags)[number] = true; };
+SceneStep button(std::string name, int to, engine::LevelFlag<level2> flag = {}) {
+    if (!flag.family) return engine::scene::button(std::move(name), to_frame(to));
+    SceneStep sets = [flag](SceneClip& c) { flag.of(engine::level_of<level2>(c)) = true; };
     return engine::scene::button(std::move(name), all({sets, to_frame(to)}));
 }
 
-SceneStep open_button(std::string name, int number, int to) { return button(std::move(name), to, &level2::open, number); }
+SceneStep open_button(std::string name, int number, int to) {
+    return button(std::move(name), to, {&level2::open, number});
+}
 
 // A button of the clip that sends the level to a scene on click.
 SceneStep link(std::string name, std::string scene) { return engine::scene::button(std::move(name), to_scene(std::move(scene))); }
