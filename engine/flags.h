@@ -2,7 +2,10 @@
 
 #include <array>
 #include <stdexcept>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -41,6 +44,36 @@ struct Flag {
     int number = 0;
     explicit operator bool() const { return family != nullptr; }
     bool& operator*() const { return (*family)[number]; }
+};
+
+// Flags that must all be set, as a rule's condition: one flag ({&th, 11})
+// or several ({{&g, 7}, {&g, 8}}). Empty: no flag to wait for.
+class FlagList {
+public:
+    FlagList() = default;
+    FlagList(Flags* family, int number) : flags_{{family, number}} {}
+    FlagList(Flag flag) : flags_{flag} {}
+    FlagList(std::initializer_list<Flag> flags) : flags_(flags) {}
+    FlagList(std::vector<Flag> flags) : flags_(std::move(flags)) {}
+
+    bool empty() const { return flags_.empty(); }
+    bool all_set() const {
+        for (const Flag& f : flags_)
+            if (!*f) return false;
+        return true;
+    }
+
+private:
+    std::vector<Flag> flags_;
+};
+
+// A flag of level class L's families, named in a table before any level
+// object exists: {&level3::a, 13} is a13 of the level it is read in.
+template <class L>
+struct LevelFlag {
+    Flags L::*family = nullptr;
+    int number = 0;
+    bool& of(L& level) const { return (level.*family)[number]; }
 };
 
 }  // namespace engine

@@ -80,7 +80,7 @@ void Level::hitfun(rt::Event& e) {
 }
 
 void Level::backfun(rt::Event&) {
-    if (back_grant && back_grant->condition() && !*back_grant->guard) {
+    if (back_grant && back_grant->when.all_set() && !*back_grant->guard) {
         *back_grant->guard = true;
         add_item(back_grant->item);
         refresh_page_watch_arrows();
@@ -176,5 +176,16 @@ void Level::show_blocker(bool shown) { input_blocker().visible = shown; }
 rt::Clip& Level::input_blocker() const { return child(names().input_blocker); }
 
 void Level::interstitial() { shell().interAdFun(); }
+
+Level* find_level_of(const rt::Clip& clip) {
+    for (rt::Clip* c = clip.parent(); c; c = c->parent())
+        if (auto* l = dynamic_cast<Level*>(c)) return l;
+    return current_level();
+}
+
+Level& level_of(const rt::Clip& clip) {
+    if (Level* l = find_level_of(clip)) return *l;
+    throw std::logic_error(clip.class_name() + " is not inside a level");
+}
 
 }  // namespace engine

@@ -31,7 +31,7 @@
 //                        label, the flag that hides it;
 //        links           the keyed table of the level's own hotspots;
 //        bg1array        the hub link table (entry 0 is "");
-//        back_grant      condition and guard of the grant at the head of backfun;
+//        back_grant      flags and guard of the grant at the head of backfun;
 //        panels          per panel: opening extras and the close rule, which
 //                        returns whether the panel's item is shown again;
 //        use_rules       hitobject's table (UseStyle::rule_table);
@@ -44,7 +44,7 @@
 //        on_start        extra steps of every start-routine run (a tilt listener);
 //   4. registers its scene clip classes (most as engine::SceneRow tables,
 //      scene_clip.h) and its mini-puzzles from its own table of puzzle rows
-//      (mini_puzzle.h: register_puzzle with the row and the goal, or a
+//      (mini_puzzle.h: register_puzzle with the row and its goal<L>, or a
 //      MiniPuzzle subclass for a deviation); its end clip is an
 //      engine::EndClip (end_clip.h, registered with the settings' end
 //      place) or any clip whose frame script calls level_end_sequence(*clip);
@@ -70,7 +70,9 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -84,11 +86,13 @@ namespace engine {
 
 // --- Hooks ----------------------------------------------------------------
 
-// A rule that runs once: when `condition` holds and `guard` is not set, the
-// guard is set, the items are removed one after another (a full removal
-// each), the clip goes to its frame, and then `effect` runs (may be empty).
+// A rule that runs once: when every flag of `when` is set, `condition` (if
+// any) holds and `guard` is not set, the guard is set, the items are removed
+// one after another (a full removal each), the clip goes to its frame, and
+// then `effect` runs (may be empty).
 struct GuardedRule {
-    std::function<bool()> condition{};
+    FlagList when{};
+    std::function<bool()> condition{};  // may be empty: `when` alone
     Flag guard{};
     std::vector<int> removes{};
     int hook = 0;                     // removal_rules: freefunN, 0 for moveinventory
@@ -96,18 +100,22 @@ struct GuardedRule {
     std::function<void()> effect{};
 };
 
+// The grant at the head of backfun: item `item` is added once, at the first
+// Back press when the flags of `when` are set and `guard` is not.
 struct BackGrant {
-    std::function<bool()> condition;
-    Flag guard;
+    FlagList when{};
+    Flag guard{};
     int item = 0;
 };
 
 struct PanelRules {
     int panel = 0;
-    std::function<void()> opening_extras;  // may be empty
-    // Runs at the close step the settings give; returns whether the panel's
-    // item is shown again (false: its content was taken and it was removed).
-    std::function<bool()> close_rule;
+    std::function<void()> opening_extras{};  // may be empty
+    // Runs at the close; returns whether the panel's item is shown again
+    // (false: its content was taken and it was removed). Under the setting
+    // item_back_before_close_rule it runs after the item came back and its
+    // answer is not asked.
+    std::function<bool()> close_rule{};
 };
 
 // The common close steps of an examine panel as a row (Level::panel_rules_of
@@ -127,16 +135,17 @@ struct PanelRow {
     Flag while_open{};
 };
 
-// One row of hitobject's table: item(s) on target N, with an extra
-// condition. Its steps run in this order: the item `hides` hidden (it keeps
-// its slot; a clip shows it again at the end of its animation), the items
-// removed, the flag set, the clip sent to its frame, the checkpoint (the
-// shell's interstitial), the item `hides` removed once every flag of
-// `used_up_when` is set, and last the rule's own steps, for what the common
-// ones do not say.
+// One row of hitobject's table: item(s) on target N, when every flag of
+// `when` is set and the extra condition holds. Its steps run in this order:
+// the item `hides` hidden (it keeps its slot; a clip shows it again at the
+// end of its animation), the items removed, the flag set, the clip sent to
+// its frame, the checkpoint (the shell's interstitial), the item `hides`
+// removed once every flag of `used_up_when` is set, and last the rule's own
+// steps, for what the common ones do not say.
 struct UseRule {
     std::vector<int> items{};
     int target = 0;
+    FlagList when{};                    // may be empty: no flag
     std::function<bool()> condition{};  // may be empty: always
     std::vector<int> removes{};
     Flag sets{};
@@ -144,19 +153,21 @@ struct UseRule {
     bool checkpoint = false;
     std::function<void()> effects{};    // may be empty
     int hides = 0;
-    std::vector<Flag> used_up_when{};
+    FlagList used_up_when{};            // empty: never used up
 };
 
 // One rule of a named use handler: keyed by the selected item, the scene
 // shown and the rule's own done flag; k is the number cut from the target's
-// name (0 when the handler cuts nothing). Once the done flag is set its
+// name (0 when the handler cuts nothing), and a rule `done_per_k` has one
+// done flag per k: number done.number + k. Once the done flag is set its
 // steps run in this order: the clip sent to its frame, the child of the
 // level hidden, the removal rules (moveinventory), the checkpoint, and last
 // the rule's own steps.
 struct KeyedUseRule {
     int item = 0;
     std::string scene{};
-    std::function<bool&(int k)> done{};
+    Flag done{};
+    bool done_per_k = false;
     std::function<bool(int k)> condition{};  // may be empty: none
     ClipFrame shows{};
     std::string hides{};
@@ -166,9 +177,9 @@ struct KeyedUseRule {
 };
 
 struct UseHandler {
-    std::string name;                 // listener name: "hitobject", "dollfn", ...
-    int name_cut = 0;                 // characters cut off the target's name; 0: k not used
-    std::vector<KeyedUseRule> rules;  // the first that matches acts
+    std::string name{};                 // listener name: "hitobject", "dollfn", ...
+    int name_cut = 0;                   // characters cut off the target's name; 0: k not used
+    std::vector<KeyedUseRule> rules{};  // the first that matches acts
 };
 
 // --- Engine records ---------------------------------------------------------
@@ -339,7 +350,8 @@ private:
     void first_start();
     void open_panel_for(int item_number, int panel_number);
     void close_steps(int panel_number);
-    void close_steps_keeping_selection(int panel_number);
+    // Slides the panel there in the settings' seconds, or jumps for 0.
+    void move_panel(rt::Clip& panel, double x, double y);
     const PanelRules* panel_rules(int panel_number) const;
     bool run_rule(GuardedRule& rule);
     void move_marker(int slot, double x, double y);
@@ -348,6 +360,12 @@ private:
     Settings settings_;
 };
 
+// The level a clip stands in: its nearest engine::Level ancestor (the level
+// itself, a container or a panel of it), else the shell's current level;
+// nullptr outside both. level_of throws there instead.
+Level* find_level_of(const rt::Clip& clip);
+Level& level_of(const rt::Clip& clip);
+
 // `level` as a level class (the current level of a scene clip or puzzle),
 // or a logic_error naming the class it is.
 template <class L>
@@ -355,6 +373,18 @@ L& as(Level& level) {
     auto* l = dynamic_cast<L*>(&level);
     if (!l) throw std::logic_error("the level is a " + level.class_name());
     return *l;
+}
+
+// The level a clip stands in as a level class: level_of<level3>(clip)
+// throws where level_of does or the level is another class;
+// find_level_of<level3>(clip) is nullptr there.
+template <class L>
+L& level_of(const rt::Clip& clip) {
+    return as<L>(level_of(clip));
+}
+template <class L>
+L* find_level_of(const rt::Clip& clip) {
+    return dynamic_cast<L*>(find_level_of(clip));
 }
 
 }  // namespace engine

@@ -5,10 +5,6 @@
 
 namespace engine {
 
-bool LookRule::holds() const {
-    return std::all_of(when.begin(), when.end(), [](const Flag& f) { return *f; });
-}
-
 std::vector<Flag> flags(Flags& family, int first, int last) {
     std::vector<Flag> out;
     for (int n = first; n <= last; ++n) out.push_back({&family, n});

@@ -3,14 +3,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/flags.h"
+#include "engine/level.h"
 #include "runtime/class_registry.h"
 #include "runtime/clip.h"
 
 namespace engine {
-
-class Level;
 
 // The parts of a puzzle: children named prefix + number, first..last, each
 // with `states` frames (its frame is its state).
@@ -108,5 +109,19 @@ private:
 // Registers a stepping puzzle class under the row's class name with its
 // goal. The row must outlive the registry (a level's static table).
 void register_puzzle(rt::ClassRegistry& classes, const PuzzleRow& row, PuzzleGoal goal);
+
+// The goal of a puzzle of level class L: target frames, the condition on
+// L's state (may be empty: none), the success flag and the scene (empty: no
+// scene change).
+template <class L>
+PuzzleGoal goal(std::vector<int> targets, std::function<bool(L&)> condition, LevelFlag<L> success_flag,
+                std::string scene) {
+    PuzzleGoal g;
+    g.targets = std::move(targets);
+    if (condition) g.condition = [condition](Level& l) { return condition(as<L>(l)); };
+    g.set_flag = [success_flag](Level& l) { success_flag.of(as<L>(l)) = true; };
+    g.scene = std::move(scene);
+    return g;
+}
 
 }  // namespace engine

@@ -43,26 +43,16 @@ void Level::selectfun(rt::Event& e) {
 void Level::open_panel_for(int item_number, int panel_number) {
     const PanelRules* rules = panel_rules(panel_number);
     rt::Clip& p = panel(panel_number);
-    const bool keeps_selection = settings_.selection_kept_with_panel;
-    if (keeps_selection) {
-        shell().ophide().visible = true;
-        if (rules && rules->opening_extras) rules->opening_extras();
-    } else {
-        if (rules && rules->opening_extras) rules->opening_extras();
-        shell().ophide().visible = true;
-    }
+    const bool cover_first = settings_.cover_before_opening_extras;
+    if (cover_first) shell().ophide().visible = true;
+    if (rules && rules->opening_extras) rules->opening_extras();
+    if (!cover_first) shell().ophide().visible = true;
     show_blocker(true);
     item(item_number).visible = false;
     p.visible = true;
-    const PanelGeometry& g = settings_.panel;
-    if (g.seconds > 0) {
-        rt::current().tweens().to(p.self(), g.seconds, {g.in_x, g.in_y, std::nullopt});
-    } else {
-        rt::current().tweens().kill(&p);
-        p.x = g.in_x;
-        p.y = g.in_y;
-    }
-    if (!keeps_selection) dummy = nullptr;  // the hidden item keeps alpha 0.4 until the panel closes
+    move_panel(p, settings_.panel.in_x, settings_.panel.in_y);
+    // A kept selection leaves the hidden item at alpha 0.4 until the close.
+    if (!settings_.selection_kept_with_panel) dummy = nullptr;
     panelvar1 = true;
     open_panel = panel_number;
     rt::Clip& close = p.child("close" + std::to_string(panel_number) + names().close_suffix);
@@ -76,8 +66,7 @@ void Level::close_panel(int panel_number) {
     // button on screen for a moment; a click there must not close the panel
     // opened since (which would leave two panels open at once).
     if (panel_number != open_panel) return;
-    if (settings_.selection_kept_with_panel) close_steps_keeping_selection(panel_number);
-    else close_steps(panel_number);
+    close_steps(panel_number);
 }
 
 namespace {
@@ -93,35 +82,36 @@ void Level::close_steps(int panel_number) {
     shell().ophide().visible = false;
     panelvar1 = false;
     open_panel = 0;
-    deselect();
+    if (!settings_.selection_kept_with_panel) deselect();
     show_blocker(false);
-    bool shown_again = rules && rules->close_rule ? rules->close_rule() : true;
     // An item used up while its panel was open (a puzzle's success removing
     // it) has left the bar: showing it would draw it over the item that took
     // its slot.
-    if (int n = item_of_panel(settings_, panel_number); n && shown_again && holds(n)) {
+    const int n = item_of_panel(settings_, panel_number);
+    auto item_back = [this, n] {
+        if (!n || !holds(n)) return;
         item(n).visible = true;
         item(n).alpha = 1;
+    };
+    const bool has_rule = rules && rules->close_rule;
+    if (settings_.item_back_before_close_rule) {
+        item_back();
+        if (has_rule) rules->close_rule();
+    } else if (!has_rule || rules->close_rule()) {
+        item_back();
     }
-    const PanelGeometry& g = settings_.panel;
-    rt::current().tweens().to(panel(panel_number).self(), g.seconds, {g.out_x, g.out_y, std::nullopt});
+    move_panel(panel(panel_number), settings_.panel.out_x, settings_.panel.out_y);
 }
 
-void Level::close_steps_keeping_selection(int panel_number) {
-    const PanelRules* rules = panel_rules(panel_number);
-    shell().ophide().visible = false;
-    show_blocker(false);
-    panelvar1 = false;
-    open_panel = 0;
-    rt::Clip& p = panel(panel_number);
-    rt::current().tweens().kill(&p);
-    p.x = settings_.panel.out_x;
-    p.y = settings_.panel.out_y;
-    if (int n = item_of_panel(settings_, panel_number); n && holds(n)) {
-        item(n).visible = true;
-        item(n).alpha = 1;
+void Level::move_panel(rt::Clip& p, double x, double y) {
+    const double seconds = settings_.panel.seconds;
+    if (seconds > 0) {
+        rt::current().tweens().to(p.self(), seconds, {x, y, std::nullopt});
+    } else {
+        rt::current().tweens().kill(&p);
+        p.x = x;
+        p.y = y;
     }
-    if (rules && rules->close_rule) rules->close_rule();
 }
 
 }  // namespace engine

@@ -10,17 +10,6 @@
 
 namespace engine {
 
-Level* find_level_of(const rt::Clip& clip) {
-    for (rt::Clip* c = clip.parent(); c; c = c->parent())
-        if (auto* l = dynamic_cast<Level*>(c)) return l;
-    return current_level();
-}
-
-Level& level_of(const rt::Clip& clip) {
-    if (Level* l = find_level_of(clip)) return *l;
-    throw std::logic_error(clip.class_name() + " is not inside a level");
-}
-
 Level& SceneClip::level() const { return level_of(*this); }
 
 void SceneClip::constructed() {

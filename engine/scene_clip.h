@@ -6,7 +6,8 @@
 // timed step, show or hide the blocker or Back, end the level). A SceneRow
 // lists one class's frame scripts as such steps; one SceneClip class serves
 // every row. A level keeps its tables and writes the steps that are its own
-// as SceneSteps too (they reach the level's own flags through engine::as).
+// as SceneSteps too (they reach the level's own flags through
+// engine::level_of<L>, level.h).
 
 #include <functional>
 #include <string>
@@ -41,18 +42,12 @@ class SceneClip : public rt::Clip {
 public:
     explicit SceneClip(const SceneRow& row) : row_(row) {}
     void constructed() override;
-    // The level this clip stands in (level_of).
+    // The level this clip stands in (engine::level_of, level.h).
     Level& level() const;
 
 private:
     const SceneRow& row_;
 };
-
-// The level a clip stands in: its nearest engine::Level ancestor (the level
-// itself, a container or a panel of it), else the shell's current level;
-// nullptr outside both. level_of throws there instead.
-Level* find_level_of(const rt::Clip& clip);
-Level& level_of(const rt::Clip& clip);
 
 // Registers a SceneClip under the row's class name (each row's). The rows
 // must outlive the registry (static tables).

@@ -34,13 +34,13 @@ inline constexpr Always always{};
 // One rule of a look: when every flag of `when` is set (no flag: always),
 // the clip goes to `frame` (or hidden, shown, opaque).
 struct LookRule {
-    LookRule(Flag flag, int to) : when{flag}, frame(to) {}
+    LookRule(Flag flag, int to) : when(flag), frame(to) {}
     LookRule(std::vector<Flag> all_of, int to) : when(std::move(all_of)), frame(to) {}
     LookRule(Always, int to) : frame(to) {}
 
-    bool holds() const;
+    bool holds() const { return when.all_set(); }
 
-    std::vector<Flag> when;
+    FlagList when;
     int frame;
 };
 

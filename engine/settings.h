@@ -71,7 +71,7 @@ struct EndPlace {
 struct PanelGeometry {
     double in_x, in_y;
     double out_x, out_y;
-    double seconds;  // 0: the panel jumps
+    double seconds;  // of the slide in and out; 0: the panel jumps
 };
 
 // The engine settings of one level class, handed over by the level (each
@@ -96,7 +96,16 @@ struct Settings {
     ForwardCheckout forward_checkout = ForwardCheckout::before;
     std::map<int, int> panels;         // item number -> panel number
     PanelGeometry panel{580, 330, 580, 1500, 0.5};
+    // The selected item stays selected (at its alpha) while its panel is
+    // open and after the close; false: the open ends the selection.
     bool selection_kept_with_panel = false;
+    // The shell's cover over the options button comes up before the panel's
+    // opening extras run; false: after them.
+    bool cover_before_opening_extras = false;
+    // At a close the panel's item comes back to the bar before the close
+    // rule runs, whatever the rule answers; false: the rule runs first and
+    // decides whether the item comes back.
+    bool item_back_before_close_rule = false;
     UseStyle use = UseStyle::rule_table;
     LookMoves look_moves = LookMoves::to_last_that_holds;
     bool removal_sets_fix = true;      // a removal marks the use as having taken its item (fix)

@@ -48,7 +48,7 @@ void Level::arm_use_handler(rt::Clip& target, const std::string& handler) {
 }
 
 bool Level::run_rule(GuardedRule& rule) {
-    if (!rule.condition() || *rule.guard) return false;
+    if (!rule.when.all_set() || (rule.condition && !rule.condition()) || *rule.guard) return false;
     *rule.guard = true;
     for (int n : rule.removes) remove_item(n);
     show(rule.shows);
@@ -96,15 +96,13 @@ void Level::hitobject(rt::Event& e) {
         // The selection may have ended inside an earlier rule's effects.
         const int id = selected_id();
         if (std::find(rule.items.begin(), rule.items.end(), id) == rule.items.end()) continue;
-        if (rule.condition && !rule.condition()) continue;
+        if (!rule.when.all_set() || (rule.condition && !rule.condition())) continue;
         if (rule.hides) item(rule.hides).visible = false;
         for (int n : rule.removes) remove_item(n);
         if (rule.sets) *rule.sets = true;
         show(rule.shows);
         if (rule.checkpoint) interstitial();
-        if (rule.hides && !rule.used_up_when.empty() &&
-            std::all_of(rule.used_up_when.begin(), rule.used_up_when.end(), [](const Flag& f) { return *f; }))
-            remove_item(rule.hides);
+        if (rule.hides && !rule.used_up_when.empty() && rule.used_up_when.all_set()) remove_item(rule.hides);
         if (rule.effects) rule.effects();
     }
     stobjfixed(fix);
@@ -123,9 +121,11 @@ void Level::run_use_handler(const UseHandler& handler, rt::Event& e) {
     const int id = selected_id();
     const std::string shown = scene();
     for (const KeyedUseRule& rule : handler.rules) {
-        if (rule.item != id || rule.scene != shown || rule.done(k)) continue;
+        if (rule.item != id || rule.scene != shown) continue;
+        bool& done = (*rule.done.family)[rule.done.number + (rule.done_per_k ? k : 0)];
+        if (done) continue;
         if (rule.condition && !rule.condition(k)) continue;
-        rule.done(k) = true;
+        done = true;
         show(rule.shows);
         if (!rule.hides.empty()) child(rule.hides).visible = false;
         if (rule.runs_removal_rules) moveinventory();

@@ -21,12 +21,6 @@ using engine::SceneRow;
 using engine::SceneStep;
 using namespace engine::scene;
 
-std::string str(int n) { return std::to_string(n); }
-
-using FlagFamily = engine::Flags level1::*;
-
-level1& own_level(const SceneClip& clip) { return engine::as<level1>(clip.level()); }
-
 // A piece inside the clip, hidden once placed. Arming uses only engine
 // members, so a class that arms also serves another level's copy of its symbol.
 SceneStep piece(std::string child) { return pieces({std::move(child)}); }
@@ -34,13 +28,15 @@ SceneStep piece(std::string child) { return pieces({std::move(child)}); }
 // The flower's frame 2 looks the same before, between and after its first
 // two items: its text says how many of the three the soil has taken.
 SceneStep shows_soil_count() {
-    return [](SceneClip& c) { c.child("soil_txt").set_text("taken in: " + str(own_level(c).sp1) + " of 3"); };
+    return [](SceneClip& c) {
+        c.child("soil_txt").set_text("taken in: " + std::to_string(engine::level_of<level1>(c).sp1) + " of 3");
+    };
 }
 
 // The level's open flag `n` (0: none).
 SceneStep sets_open(int n) {
     return [n](SceneClip& c) {
-        if (n) own_level(c).open[n] = true;
+        if (n) engine::level_of<level1>(c).open[n] = true;
     };
 }
 
@@ -131,12 +127,13 @@ const std::vector<DomeRow> domes = {
 SceneStep dome_outcome(const DomeRow& row) {
     return [&row](SceneClip& c) {
         if (row.button) c.child("glass").mouse_enabled = false;
-        level1& lv = own_level(c);
+        level1& lv = engine::level_of<level1>(c);
         if (!lv.open[29]) return;  // the cup game is still to be played
         const std::string cups = row.cups;
-        if (lv.toyc >= 1 && lv.toyc <= 3) c.descendant(cups + "m" + str(lv.toyc)).goto_and_stop(lv.g[22] ? 4 : 3);
+        if (lv.toyc >= 1 && lv.toyc <= 3)
+            c.descendant(cups + "m" + std::to_string(lv.toyc)).goto_and_stop(lv.g[22] ? 4 : 3);
         for (int m = 1; m <= 3; ++m) {
-            rt::Clip& cup = c.descendant(cups + "m" + str(m));
+            rt::Clip& cup = c.descendant(cups + "m" + std::to_string(m));
             if (cup.current_frame() == 1) cup.goto_and_stop(2);
         }
     };
@@ -168,13 +165,13 @@ SceneRow can(const CanRow& r) { return {r.class_name, {{1, {stop_here(), target(
 
 // The level's use flag `n`.
 SceneStep sets_use(int n) {
-    return [n](SceneClip& c) { own_level(c).use[n] = true; };
+    return [n](SceneClip& c) { engine::level_of<level1>(c).use[n] = true; };
 }
 
 // Item `item` shown again, then hidden if uses `use_a` and `use_b` are made.
 SceneStep shows_item_unless(int item, int use_a, int use_b) {
     return [item, use_a, use_b](SceneClip& c) {
-        level1& lv = own_level(c);
+        level1& lv = engine::level_of<level1>(c);
         rt::Clip& it = lv.item(item);
         it.visible = true;
         if (lv.use[use_a] && lv.use[use_b]) it.visible = false;
@@ -259,8 +256,7 @@ const std::vector<SceneRow> scripted = {
 struct Hidden {
     int frame;
     const char* child;
-    FlagFamily family;
-    int n;
+    engine::LevelFlag<level1> flag;
 };
 
 struct TwinRow {
@@ -269,25 +265,25 @@ struct TwinRow {
 };
 
 const std::vector<TwinRow> twins = {
-    {"bhj_376", {{2, "thing3", &level1::th, 3}}},         // cup1
-    {"awrfey_509", {{2, "thing2", &level1::th, 2}}},      // cup4
-    {"bnbvncopy_428", {{9, "thing19", &level1::g, 19}}},  // the cake
+    {"bhj_376", {{2, "thing3", {&level1::th, 3}}}},         // cup1
+    {"awrfey_509", {{2, "thing2", {&level1::th, 2}}}},      // cup4
+    {"bnbvncopy_428", {{9, "thing19", {&level1::g, 19}}}},  // the cake
     // wide views of the objects that have no twin of their own
-    {"level1.view.cu", {{2, "thing4", &level1::th, 4}, {2, "thing5", &level1::th, 5},
-                        {2, "thing6", &level1::th, 6}, {2, "thing7", &level1::th, 7}}},
-    {"level1.view.lockbox", {{4, "thing9", &level1::th, 9}}},
-    {"level1.view.pumpkin", {{2, "thing18", &level1::g, 18}}},
-    {"level1.view.box", {{7, "thing12", &level1::th, 12}}},
-    {"level1.view.can4", {{4, "thing19", &level1::th, 19}}},
-    {"level1.view.fruits", {{6, "thing13", &level1::th, 13}}},
-    {"level1.view.drumps", {{8, "thing20", &level1::g, 20}}},
-    {"level1.view.flower", {{13, "thing24", &level1::g, 24}}},  // its bunch of flowers leaves with frame 1
+    {"level1.view.cu", {{2, "thing4", {&level1::th, 4}}, {2, "thing5", {&level1::th, 5}},
+                        {2, "thing6", {&level1::th, 6}}, {2, "thing7", {&level1::th, 7}}}},
+    {"level1.view.lockbox", {{4, "thing9", {&level1::th, 9}}}},
+    {"level1.view.pumpkin", {{2, "thing18", {&level1::g, 18}}}},
+    {"level1.view.box", {{7, "thing12", {&level1::th, 12}}}},
+    {"level1.view.can4", {{4, "thing19", {&level1::th, 19}}}},
+    {"level1.view.fruits", {{6, "thing13", {&level1::th, 13}}}},
+    {"level1.view.drumps", {{8, "thing20", {&level1::g, 20}}}},
+    {"level1.view.flower", {{13, "thing24", {&level1::g, 24}}}},  // its bunch of flowers leaves with frame 1
 };
 
 // Hides `h.child` when its flag is set.
 SceneStep hidden_when_set(const Hidden& h) {
     return [&h](SceneClip& c) {
-        if ((own_level(c).*h.family)[h.n]) c.child(h.child).visible = false;
+        if (h.flag.of(engine::level_of<level1>(c))) c.child(h.child).visible = false;
     };
 }
 

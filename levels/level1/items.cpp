@@ -8,10 +8,6 @@
 
 namespace level1 {
 
-namespace {
-std::string str(int n) { return std::to_string(n); }
-}  // namespace
-
 void level1::fill_items() {
     // panel, item; the item's picture by flag (the last set wins); the
     // pick-up whose taking uses the item up
@@ -26,11 +22,11 @@ void level1::fill_items() {
     };
     for (const engine::PanelRow& row : panel_rows) panels.push_back(panel_rules_of(row));
 
-    // hitobject's table: items, target, extra condition; items removed, flag
-    // set, clip sent to a frame, checkpoint; the rule's own steps.
+    // hitobject's table.
     auto countdown_step = [this] { countdown(); };
     auto can = [this, countdown_step](int target, const char* clip) {
-        return engine::UseRule{{18}, target, [this] { return gvarr; }, {}, {&use, target}, {clip, 2}, false, countdown_step};
+        return engine::UseRule{.items = {18}, .target = target, .condition = [this] { return gvarr; },
+                               .sets = {&use, target}, .shows = {clip, 2}, .effects = countdown_step};
     };
     auto pot = [this](int target) {
         return engine::UseRule{.items = {11}, .target = target, .effects = [this, target] { fill_pot(target - 20); }};
@@ -41,17 +37,17 @@ void level1::fill_items() {
          .used_up_when = {{&use, 1}, {&use, 4}}},
         {.items = {10}, .target = 4, .sets = {&use, 4}, .shows = {"panel1_mc.pum", 3}, .checkpoint = true, .hides = 10,
          .used_up_when = {{&use, 1}, {&use, 4}}},
-        {{12}, 2, {}, {12}, {&use, 2}, {"drumps", 2}, true},
-        {{13}, 3, {}, {13}, {&use, 3}, {"lock", 2}},
-        {{9}, 5, {}, {9}, {&use, 5}, {"panel1_mc.pum", 10}},
+        {.items = {12}, .target = 2, .removes = {12}, .sets = {&use, 2}, .shows = {"drumps", 2}, .checkpoint = true},
+        {.items = {13}, .target = 3, .removes = {13}, .sets = {&use, 3}, .shows = {"lock", 2}},
+        {.items = {9}, .target = 5, .removes = {9}, .sets = {&use, 5}, .shows = {"panel1_mc.pum", 10}},
         // item 19 comes back at the end of the lid's animation, used up by both uses
         {.items = {19}, .target = 6, .sets = {&use, 6}, .shows = {"panel1_mc.pum", 11}, .checkpoint = true, .hides = 19,
          .used_up_when = {{&use, 6}, {&use, 8}}},
-        {{8}, 7, {}, {8}, {&use, 7}, {"panel4_mc.battle", 2}, true,
-         [this] { panel(4).child("hitstobj7").visible = false; }},
+        {.items = {8}, .target = 7, .removes = {8}, .sets = {&use, 7}, .shows = {"panel4_mc.battle", 2},
+         .checkpoint = true, .effects = [this] { panel(4).child("hitstobj7").visible = false; }},
         {.items = {19}, .target = 8, .sets = {&use, 8}, .shows = {"panel4_mc.battle", 6}, .hides = 19,
          .used_up_when = {{&use, 6}, {&use, 8}}},
-        {{14}, 9, {}, {14}, {&use, 9}, {"can4", 2}},
+        {.items = {14}, .target = 9, .removes = {14}, .sets = {&use, 9}, .shows = {"can4", 2}},
         {.items = {5, 6, 7}, .target = 11, .effects = [this] {
              const int used = selected_id();
              ++sp1;
@@ -67,7 +63,8 @@ void level1::fill_items() {
         can(15, "can1"),
         can(16, "can2"),
         can(17, "can3"),
-        {{18}, 18, [this] { return th[19] && gvarr; }, {}, {&use, 18}, {"can4", 5}, false, countdown_step},
+        {.items = {18}, .target = 18, .when = {&th, 19}, .condition = [this] { return gvarr; }, .sets = {&use, 18},
+         .shows = {"can4", 5}, .effects = countdown_step},
         can(19, "can5"),
         can(20, "can6"),
         pot(21),
@@ -76,34 +73,34 @@ void level1::fill_items() {
     };
 
     // addstoragefunction's rules, after the pick-up's flag and before the
-    // addition: condition, guard, items removed, hook, clip sent to a frame.
+    // addition.
     pickup_rules = {
-        {[this] { return th[11]; }, {&t, 11}, {}, 0, {"flower", 2}},
-        {[this] { return th[14]; }, {&fr, 1}, {2}},
-        {[this] { return th[16]; }, {&fr, 2}, {3}},
-        {[this] { return th[17]; }, {&fr, 3}, {4}},
+        {.when = {&th, 11}, .guard = {&t, 11}, .shows = {"flower", 2}},
+        {.when = {&th, 14}, .guard = {&fr, 1}, .removes = {2}},
+        {.when = {&th, 16}, .guard = {&fr, 2}, .removes = {3}},
+        {.when = {&th, 17}, .guard = {&fr, 3}, .removes = {4}},
     };
 
     // addfun1's rule: the cup game's prize cup shows its piece taken.
     piece_rules = {
-        {[this] { return g[22]; }, {&t, 12}, {}, 0, {}, [this] {
-             if (toyc >= 1 && toyc <= 3) descendant("cup2.toypuz.m" + str(toyc)).goto_and_stop(4);
+        {.when = {&g, 22}, .guard = {&t, 12}, .effect = [this] {
+             if (toyc >= 1 && toyc <= 3) descendant("cup2.toypuz.m" + std::to_string(toyc)).goto_and_stop(4);
          }},
     };
 
-    back_grant = engine::BackGrant{[this] { return use[9]; }, {&th, 19}, 19};
+    back_grant = engine::BackGrant{.when = {&use, 9}, .guard = {&th, 19}, .item = 19};
 
     // freefun1 (sol2), freefun2 (sol3), freefun3 (sol7): the items the puzzle used.
     removal_rules = {
-        {[this] { return open[2]; }, {&fr, 4}, {20}, 1},
-        {[this] { return open[3]; }, {&fr, 5}, {15, 16, 17}, 2},
-        {[this] { return open[35]; }, {&fr, 6}, {1}, 3},
+        {.when = {&open, 2}, .guard = {&fr, 4}, .removes = {20}, .hook = 1},
+        {.when = {&open, 3}, .guard = {&fr, 5}, .removes = {15, 16, 17}, .hook = 2},
+        {.when = {&open, 35}, .guard = {&fr, 6}, .removes = {1}, .hook = 3},
     };
 }
 
 void level1::countdown() {
     --gcout;
-    item(18).child("txt1").set_text(str(gcout));
+    item(18).child("txt1").set_text(std::to_string(gcout));
     if (gcout == 0) {
         swapfun();
         remove_item(18);
@@ -112,10 +109,10 @@ void level1::countdown() {
 
 void level1::fill_pot(int pot) {
     engine::Flags* in_pot[] = {&l, &ll, &lll};
-    for (int n = 21; n <= 23; ++n) child("hitstobj" + str(n)).visible = false;
-    rt::Clip& p = descendant("flowpuz.flo" + str(pot));
+    for (int n = 21; n <= 23; ++n) child("hitstobj" + std::to_string(n)).visible = false;
+    rt::Clip& p = descendant("flowpuz.flo" + std::to_string(pot));
     for (int n = 1; n <= 9; ++n) {
-        p.child("f" + str(n)).visible = true;
+        p.child("f" + std::to_string(n)).visible = true;
         (*in_pot[pot - 1])[n] = true;
     }
     remove_item(11);

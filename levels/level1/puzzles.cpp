@@ -34,28 +34,14 @@ const std::vector<engine::PuzzleRow> rows = {
 
 const engine::PuzzleRow& row_of(const std::string& class_name) { return engine::find_puzzle_row(rows, class_name); }
 
-std::string str(int n) { return std::to_string(n); }
-
-level1& lv(engine::Level& l) { return engine::as<level1>(l); }
-
-engine::PuzzleGoal puzzle_goal(std::vector<int> targets, std::function<bool(level1&)> condition,
-                        std::function<void(level1&)> flag, std::string scene) {
-    engine::PuzzleGoal g;
-    g.targets = std::move(targets);
-    if (condition) g.condition = [condition](engine::Level& l) { return condition(lv(l)); };
-    g.set_flag = [flag](engine::Level& l) { flag(lv(l)); };
-    g.scene = std::move(scene);
-    return g;
-}
-
 // The chest's levers and switches: m5 and m6 show only while lever 1 stands
 // on its frame 3.
 class Sol2 : public engine::MiniPuzzle {
 public:
     Sol2()
         : MiniPuzzle(row_of("sol2"),
-                     puzzle_goal({3, 2, 2, 2, 2, 3}, [](level1& l) { return l.open[24]; },
-                          [](level1& l) { l.open[2] = true; }, "zoom14")) {}
+                     engine::goal<level1>(
+                         {3, 2, 2, 2, 2, 3}, [](level1& l) { return l.open[24]; }, {&level1::open, 2}, "zoom14")) {}
 
     void startfun() override {
         MiniPuzzle::startfun();
@@ -80,14 +66,14 @@ class Sol7 : public engine::MiniPuzzle {
 public:
     Sol7()
         : MiniPuzzle(row_of("sol7"),
-                     puzzle_goal({3, 6, 5, 3, 2, 1}, [](level1& l) { return l.open[20]; },
-                          [](level1& l) { l.open[35] = true; }, "zoom32")) {}
+                     engine::goal<level1>(
+                         {3, 6, 5, 3, 2, 1}, [](level1& l) { return l.open[20]; }, {&level1::open, 35}, "zoom32")) {}
 
 protected:
     int stepped_frame(const std::string& prefix, int number, int frame, int states) override {
         if (number == 5 && frame == 1) {
             engine::Level* l = level();
-            if (l && !lv(*l).open[20]) return 4;
+            if (l && !engine::as<level1>(*l).open[20]) return 4;
         }
         return MiniPuzzle::stepped_frame(prefix, number, frame, states);
     }
@@ -100,8 +86,8 @@ public:
 
     void click_fun(rt::Event& e) override {
         engine::Level* l = level();
-        if (!l || lv(*l).open[29]) return;
-        level1& level = lv(*l);
+        if (!l || engine::as<level1>(*l).open[29]) return;
+        level1& level = engine::as<level1>(*l);
         rt::Clip& cup = *e.current_target;
         ++h;
         cup.button_mode = false;
@@ -152,7 +138,7 @@ public:
     void click_fun1(rt::Event& e) {
         engine::Level* l = level();
         if (!l) return;
-        level1& level = lv(*l);
+        level1& level = engine::as<level1>(*l);
         if (!level.open.any(26, 28)) st2 = engine::Level::number_after(e.current_target->name(), 2);
         if (st1 < 1) return;
         if (st2 >= 1 && st2 <= 3) {
@@ -167,9 +153,9 @@ public:
     }
 
 private:
-    rt::Clip& pot(int p) const { return child("flo" + str(p)); }
-    rt::Clip& flower(int p, int n) const { return pot(p).child("f" + str(n)); }
-    rt::Clip& control(int p) const { return pot(p).child("ff" + str(p)); }
+    rt::Clip& pot(int p) const { return child("flo" + std::to_string(p)); }
+    rt::Clip& flower(int p, int n) const { return pot(p).child("f" + std::to_string(n)); }
+    rt::Clip& control(int p) const { return pot(p).child("ff" + std::to_string(p)); }
 
     bool sorted() const {
         const int wanted[3][3] = {{1, 4, 8}, {3, 5, 9}, {2, 6, 7}};
@@ -181,7 +167,7 @@ private:
 
     void solve(level1& level) {
         if (st2 >= 1 && st2 <= 3) {
-            level.child("zss1" + str(st2)).visible = true;
+            level.child("zss1" + std::to_string(st2)).visible = true;
             control(st2).visible = false;
             pot(st2).child("thing23").visible = true;
             level.open[25 + st2] = true;
@@ -209,15 +195,16 @@ const std::vector<engine::PuzzleRow>& puzzle_rows() { return rows; }
 
 void register_puzzles(rt::ClassRegistry& classes) {
     engine::register_puzzle(classes, row_of("sol1"),
-                            puzzle_goal({3, 2, 4, 4, 3, 4, 3, 2}, {}, [](level1& l) { l.open[1] = true; }, "zoom2"));
+                            engine::goal<level1>({3, 2, 4, 4, 3, 4, 3, 2}, {}, {&level1::open, 1}, "zoom2"));
     add<Sol2>(classes, "sol2");
     engine::register_puzzle(classes, row_of("sol3"),
-                            puzzle_goal({3, 3, 4}, [](level1& l) { return l.th[15] && l.th[16] && l.th[17]; },
-                                        [](level1& l) { l.open[3] = true; }, "zoom25"));
+                            engine::goal<level1>(
+                                {3, 3, 4}, [](level1& l) { return l.th.all(15, 17); }, {&level1::open, 3}, "zoom25"));
     add<Sol4>(classes, "sol4");
-    engine::register_puzzle(classes, row_of("sol5"),
-                            puzzle_goal({20, 8, 1, 14, 11, 19}, [](level1& l) { return l.open[30]; },
-                                        [](level1& l) { l.open[22] = true; }, "zoom28"));
+    engine::register_puzzle(
+        classes, row_of("sol5"),
+        engine::goal<level1>(
+            {20, 8, 1, 14, 11, 19}, [](level1& l) { return l.open[30]; }, {&level1::open, 22}, "zoom28"));
     add<Sol6>(classes, "sol6");
     add<Sol7>(classes, "sol7");
 }

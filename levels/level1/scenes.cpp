@@ -7,10 +7,6 @@
 
 namespace level1 {
 
-namespace {
-std::string str(int n) { return std::to_string(n); }
-}  // namespace
-
 // key, path under the level, rules (flag, frame; the last that holds decides)
 void level1::fill_looks() {
     using engine::always;
@@ -53,31 +49,31 @@ void level1::fill_looks() {
         for (int p = 1; p <= 3; ++p)
             for (int n = 1; n <= 9; ++n)
                 looks.push_back(
-                    {key, pots + "flo" + str(p) + ".f" + str(n), {{always, hidden}, {{in_pot[p - 1], n}, shown}}});
+                    {key, pots + "flo" + std::to_string(p) + ".f" + std::to_string(n), {{always, hidden}, {{in_pot[p - 1], n}, shown}}});
         for (int p = 1; p <= 3; ++p)
-            looks.push_back({key, pots + "flo" + str(p) + ".thing23",
+            looks.push_back({key, pots + "flo" + std::to_string(p) + ".thing23",
                              {{always, hidden}, {{&open, 25 + p}, shown}, {{&g, 23}, hidden}}});
     };
     pot_looks("hub_pots", "");
     looks.push_back({"cu", "cu", {{{&open, 2}, 2}}});
     looks.push_back({"fruits", "fruits", {{{&open, 30}, 6}}});
-    for (int n : {1, 20, 15}) looks.push_back({"thing" + str(n), "thing" + str(n), {{{&th, n}, hidden}}});
+    for (int n : {1, 20, 15}) looks.push_back({"thing" + std::to_string(n), "thing" + std::to_string(n), {{{&th, n}, hidden}}});
     // "zoom6": the sorting puzzle; a solved pot's zoom button leads to it
     // until its cob is taken.
     for (int p = 1; p <= 3; ++p)
         looks.push_back(
-            {"puzzle_pots", "zss1" + str(p), {{always, hidden}, {{&open, 25 + p}, shown}, {{&g, 23}, hidden}}});
+            {"puzzle_pots", "zss1" + std::to_string(p), {{always, hidden}, {{&open, 25 + p}, shown}, {{&g, 23}, hidden}}});
     for (int n = 21; n <= 23; ++n)
-        looks.push_back({"puzzle_pots", "hitstobj" + str(n),
+        looks.push_back({"puzzle_pots", "hitstobj" + std::to_string(n),
                          {{{&use, 21}, hidden}, {{&use, 22}, hidden}, {{&use, 23}, hidden}}});
     pot_looks("puzzle_pots", "flowpuz.");
     for (int p = 1; p <= 3; ++p)
-        looks.push_back({"puzzle_pots", "flowpuz.flo" + str(p) + ".ff" + str(p), {{{&open, 25 + p}, hidden}}});
+        looks.push_back({"puzzle_pots", "flowpuz.flo" + std::to_string(p) + ".ff" + std::to_string(p), {{{&open, 25 + p}, hidden}}});
     // "zoom35": the solved pot shows the flowers of each solved group.
     const int group_of_flower[10] = {0, 1, 3, 2, 1, 2, 3, 3, 1, 2};
     for (int n = 1; n <= 9; ++n)
         looks.push_back(
-            {"solved_pot", "flo1.f" + str(n), {{always, hidden}, {{&open, 25 + group_of_flower[n]}, shown}}});
+            {"solved_pot", "flo1.f" + std::to_string(n), {{always, hidden}, {{&open, 25 + group_of_flower[n]}, shown}}});
     looks.push_back({"solved_pot", "flo1.thing23", {{{&g, 23}, hidden}}});
     looks.push_back({"puc", "puc.m5", {{always, hidden}}});
     looks.push_back({"puc", "puc.m6", {{always, hidden}}});
@@ -99,8 +95,8 @@ void level1::fill_scenes() {
     // The pump's switches in "zoom4": a press sends the switch to frame 2,
     // whose script sets its flag.
     for (int s = 1; s <= 3; ++s) {
-        const std::string path = "pump.s" + str(s);
-        links.push_back({"s" + str(s), path, false, {path, 2}, "", "click_fun"});
+        const std::string path = "pump.s" + std::to_string(s);
+        links.push_back({"s" + std::to_string(s), path, false, {path, 2}, "", "click_fun"});
     }
 
     scenes = {

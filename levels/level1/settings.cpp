@@ -20,6 +20,9 @@ engine::Settings make() {
     s.forward_checkout = engine::ForwardCheckout::before;
     s.panels = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {20, 5}};
     s.panel = {580, 330, 580, 1500, 0.5};
+    s.selection_kept_with_panel = false;
+    s.cover_before_opening_extras = false;
+    s.item_back_before_close_rule = false;
     s.use = engine::UseStyle::rule_table;
     s.counted_item = 18;
     s.full_count = 6;

@@ -18,13 +18,10 @@ namespace {
 using engine::SceneClip;
 using engine::SceneRow;
 using engine::SceneStep;
-using FlagFamily = engine::Flags level2::*;
 using Frames = std::map<int, std::vector<SceneStep>>;
 using namespace engine::scene;
 
 // --- the level's own steps ---------------------------------------------------
-
-level2& own_level(const SceneClip& c) { return ::level2::level_of(c); }
 
 // A pick-up whose clip shows the emptied picture on `emptied` once it is taken.
 SceneStep pickup_or_empty(std::string name, int emptied) {
@@ -36,13 +33,15 @@ SceneStep pickup_or_empty(std::string name, int emptied) {
 
 // A button of the clip: on click it sets its flag (if any) and sends the
 // clip to `to`.
-SceneStep button(std::string name, int to, FlagFamily flags = nullptr, int number = 0) {
-    if (!flags) return engine::scene::button(std::move(name), to_frame(to));
-    SceneStep sets = [flags, number](SceneClip& c) { (own_level(c).*flags)[number] = true; };
+SceneStep button(std::string name, int to, engine::LevelFlag<level2> flag = {}) {
+    if (!flag.family) return engine::scene::button(std::move(name), to_frame(to));
+    SceneStep sets = [flag](SceneClip& c) { flag.of(engine::level_of<level2>(c)) = true; };
     return engine::scene::button(std::move(name), all({sets, to_frame(to)}));
 }
 
-SceneStep open_button(std::string name, int number, int to) { return button(std::move(name), to, &level2::open, number); }
+SceneStep open_button(std::string name, int number, int to) {
+    return button(std::move(name), to, {&level2::open, number});
+}
 
 // A button of the clip that sends the level to a scene on click.
 SceneStep link(std::string name, std::string scene) { return engine::scene::button(std::move(name), to_scene(std::move(scene))); }
@@ -50,7 +49,7 @@ SceneStep link(std::string name, std::string scene) { return engine::scene::butt
 // After `ms`, the level goes to `scene`, whether or not the clip is still shown.
 SceneStep level_to_after(double ms, std::string scene) {
     return [ms, scene](SceneClip& c) {
-        std::weak_ptr<rt::Clip> level = own_level(c).weak_from_this();
+        std::weak_ptr<rt::Clip> level = engine::level_of<level2>(c).weak_from_this();
         rt::current().scheduler().set_timeout(ms, [level, scene] {
             if (auto l = level.lock()) static_cast<level2&>(*l).goto_scene(scene);
         });
@@ -58,28 +57,28 @@ SceneStep level_to_after(double ms, std::string scene) {
 }
 
 SceneStep show_item10() {
-    return [](SceneClip& c) { own_level(c).show_item10_again(); };
+    return [](SceneClip& c) { engine::level_of<level2>(c).show_item10_again(); };
 }
 
 // A clue's clip showing the clue: records it on its first showing and shows
 // its place in the order in the text field.
 SceneStep clue(int number, std::string text_field) {
     return [number, text_field](SceneClip& c) {
-        c.child(text_field).set_text(std::to_string(own_level(c).record_clue(number)));
+        c.child(text_field).set_text(std::to_string(engine::level_of<level2>(c).record_clue(number)));
     };
 }
 
 // The letter's picture in the bar, showing clue 1's place in the order.
 SceneStep order_of_clue(int number, std::string text_field) {
     return [number, text_field](SceneClip& c) {
-        c.child(text_field).set_text(std::to_string(own_level(c).order_of(number)));
+        c.child(text_field).set_text(std::to_string(engine::level_of<level2>(c).order_of(number)));
     };
 }
 
 // The clue board's digits n1..n3 show the clue values in finding order.
 SceneStep clue_digits() {
     return [](SceneClip& c) {
-        const std::vector<int>& code = own_level(c).clarray;
+        const std::vector<int>& code = engine::level_of<level2>(c).clarray;
         for (std::size_t i = 0; i < code.size() && i < 3; ++i)
             c.child("n" + std::to_string(i + 1)).goto_and_stop(code[i]);
     };

@@ -49,56 +49,62 @@ void level2::fill_items() {
     // Panel 1 holds the letter with clue 1; panel 2 the box with the two candles.
     panels = {
         panel_rules_of({1, 1, {{{&open, 6}, 2}}}),
-        {2, {}, [this] { return !(g[7] && g[8]); }},
+        {.panel = 2, .close_rule = [this] { return !(g[7] && g[8]); }},
     };
 
-    // hitobject's table: items, target, extra condition; items removed, flag
-    // set, clip sent to a frame (when the scene shows it), checkpoint; the
-    // rule's own steps.
+    // hitobject's table; a clip is sent to its frame when the scene shows it.
     use_rules = {
         // the hammer on the snowman and on the bed: back once each has moved, used up by both
         {.items = {10}, .target = 1, .sets = {&use, 1}, .shows = {"man", 2}, .hides = 10,
          .used_up_when = {{&use, 1}, {&use, 11}}},
         {.items = {10}, .target = 11, .sets = {&use, 11}, .shows = {"bed", 2}, .hides = 10,
          .used_up_when = {{&use, 1}, {&use, 11}}},
-        {{15}, 2, {}, {15}, {&use, 2}, {"dust", 2}},          // the broom on the snow pile
-        {{16}, 3, {}, {16}, {&use, 3}, {"dusbin", 2}, true},  // the small key on the bin
-        {{11}, 4, {}, {11}, {&use, 4}, {"place", 2}},         // the gear in the cuckoo clock
-        {{9}, 5, {}, {9}, {&use, 5}, {"puzz", 2}, true},      // the tile board in its socket
+        // the broom on the snow pile
+        {.items = {15}, .target = 2, .removes = {15}, .sets = {&use, 2}, .shows = {"dust", 2}},
+        // the small key on the bin
+        {.items = {16}, .target = 3, .removes = {16}, .sets = {&use, 3}, .shows = {"dusbin", 2}, .checkpoint = true},
+        // the gear in the cuckoo clock
+        {.items = {11}, .target = 4, .removes = {11}, .sets = {&use, 4}, .shows = {"place", 2}},
+        // the tile board in its socket
+        {.items = {9}, .target = 5, .removes = {9}, .sets = {&use, 5}, .shows = {"puzz", 2}, .checkpoint = true},
         // the first candle in the advent box
-        {{7}, 6, [this] { return gvarr; }, {}, {&use, 6}, {"wood", 3}, false, [this] {
+        {.items = {7}, .target = 6, .condition = [this] { return gvarr; }, .sets = {&use, 6}, .shows = {"wood", 3},
+         .effects = [this] {
              --gcout;
              item(7).child("txt1").set_text(std::to_string(gcout));
          }},
-        {{8}, 7, {}, {}, {&use, 7}, {"wood", 4}},             // the matches light it
-        {{7}, 8, {}, {7}, {&use, 8}, {"wood", 7}},            // the second candle
-        {{8}, 9, {}, {8}, {&use, 9}, {"wood", 8}, true},      // the matches light it
-        {{12}, 10, {}, {12}, {&use, 10}, {"numm", 2}},        // the bulb in the lamp
+        // the matches light it
+        {.items = {8}, .target = 7, .sets = {&use, 7}, .shows = {"wood", 4}},
+        // the second candle
+        {.items = {7}, .target = 8, .removes = {7}, .sets = {&use, 8}, .shows = {"wood", 7}},
+        // the matches light it
+        {.items = {8}, .target = 9, .removes = {8}, .sets = {&use, 9}, .shows = {"wood", 8}, .checkpoint = true},
+        // the bulb in the lamp
+        {.items = {12}, .target = 10, .removes = {12}, .sets = {&use, 10}, .shows = {"numm", 2}},
         // the door key, once the bed is moved
-        {{17}, 13, [this] { return use[11]; }, {17}, {&use, 13}, {"fdoor", 2}, false,
-         [this] { child("back_btn").visible = false; }},
+        {.items = {17}, .target = 13, .when = {&use, 11}, .removes = {17}, .sets = {&use, 13}, .shows = {"fdoor", 2},
+         .effects = [this] { child("back_btn").visible = false; }},
     };
 
-    // After the pressed pick-up is hidden and its flag set; each runs once:
-    // condition, guard, items removed, hook, clip sent to a frame.
+    // After the pressed pick-up is hidden and its flag set; each runs once.
     pickup_rules = {
-        {[this] { return th[3]; }, {&l, 1}, {}, 0, {"can", 2}},
-        {[this] { return th[13]; }, {&l, 2}, {}, 0, {"storagedevice.stobj13", 2}},
-        {[this] { return th[14]; }, {&l, 3}, {}, 0, {"storagedevice.stobj14", 2}},
-        {[this] { return th[15]; }, {&l, 4}, {}, 0, {"man", 7}},
-        {[this] { return th[9]; }, {&l, 5}, {}, 0, {"box", 3}},
+        {.when = {&th, 3}, .guard = {&l, 1}, .shows = {"can", 2}},
+        {.when = {&th, 13}, .guard = {&l, 2}, .shows = {"storagedevice.stobj13", 2}},
+        {.when = {&th, 14}, .guard = {&l, 3}, .shows = {"storagedevice.stobj14", 2}},
+        {.when = {&th, 15}, .guard = {&l, 4}, .shows = {"man", 7}},
+        {.when = {&th, 9}, .guard = {&l, 5}, .shows = {"box", 3}},
     };
 
     // Both candles taken: the box they came in is used up.
     piece_rules = {
-        {[this] { return g[7] && g[8]; }, {&fr, 1}, {2}},
+        {.when = {{&g, 7}, {&g, 8}}, .guard = {&fr, 1}, .removes = {2}},
     };
 
     // freefun1 after the switch lock (the four ornaments), freefun2 after the
     // clue-board lock (the letter and the two notes).
     removal_rules = {
-        {[this] { return open[1]; }, {&fr, 4}, {3, 4, 5, 6}, 1},
-        {[this] { return open[17]; }, {&fr, 5}, {1, 13, 14}, 2},
+        {.when = {&open, 1}, .guard = {&fr, 4}, .removes = {3, 4, 5, 6}, .hook = 1},
+        {.when = {&open, 17}, .guard = {&fr, 5}, .removes = {1, 13, 14}, .hook = 2},
     };
 }
 

@@ -48,8 +48,4 @@ private:
     void fill_items();
 };
 
-// The level that holds `clip` (engine::level_of: nearest level ancestor,
-// else the shell's current level) as level 2; a logic_error when it is not.
-level2& level_of(const rt::Clip& clip);
-
 }  // namespace level2

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/level.h"
+#include "engine/mini_puzzle.h"
 #include "levels/level2/level2.h"
 #include "quorvel/random_number.h"
 
@@ -27,35 +27,15 @@ const std::vector<engine::PuzzleRow> rows = {
 
 const engine::PuzzleRow& row_of(const std::string& class_name) { return engine::find_puzzle_row(rows, class_name); }
 
-level2& of(engine::Level& l) { return engine::as<level2>(l); }
-
-engine::PuzzleGoal goal(std::vector<int> targets, std::function<bool(level2&)> condition, int open_flag,
-                        std::string scene) {
-    engine::PuzzleGoal g;
-    g.targets = std::move(targets);
-    g.condition = [condition](engine::Level& l) { return condition(of(l)); };
-    g.set_flag = [open_flag](engine::Level& l) { of(l).open[open_flag] = true; };
-    g.scene = std::move(scene);
-    return g;
-}
-
 // Tiles 1, 13 and 16 are not tested (0).
 const std::vector<int> tile_targets = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 14, 15, 0};
-
-engine::PuzzleGoal tile_goal() {
-    engine::PuzzleGoal g;
-    g.targets = tile_targets;
-    g.set_flag = [](engine::Level& l) { of(l).open[18] = true; };
-    g.scene = "zoom15";
-    return g;
-}
 
 }  // namespace
 
 const std::vector<engine::PuzzleRow>& puzzle_rows() { return rows; }
 
 soll2::soll2()
-    : engine::MiniPuzzle(row_of("soll2"), tile_goal()),
+    : engine::MiniPuzzle(row_of("soll2"), engine::goal<level2>(tile_targets, {}, {&level2::open, 18}, "zoom15")),
       ranarr(quorvel::randomNumber::generateRandom(1, 16)) {}
 
 void soll2::startfun() {
@@ -83,21 +63,24 @@ void soll2::click_fun(rt::Event& e) {
 void register_puzzles(rt::ClassRegistry& classes) {
     // The switch lock behind the cupboard: only with the four ornaments in hand.
     engine::register_puzzle(classes, row_of("soll1"),
-                            goal({3, 4, 2, 2}, [](level2& l) { return l.th.all(3, 6); }, 1, "zoom6"));
+                            engine::goal<level2>(
+                                {3, 4, 2, 2}, [](level2& l) { return l.th.all(3, 6); }, {&level2::open, 1}, "zoom6"));
     classes.add("soll2", [] { return std::make_shared<soll2>(); });
     // The letter lock of the right compartment: the calendar's date.
-    engine::register_puzzle(classes, row_of("soll3"),
-                            goal({14, 15, 22, 3, 7}, [](level2& l) { return l.open[14]; }, 31, "zoom18"));
+    engine::register_puzzle(
+        classes, row_of("soll3"),
+        engine::goal<level2>(
+            {14, 15, 22, 3, 7}, [](level2& l) { return l.open[14]; }, {&level2::open, 31}, "zoom18"));
     // The word lock of the glass jar, readable once the advent box glows.
     engine::register_puzzle(classes, row_of("soll4"),
-                            goal({8, 1, 16, 16, 25}, [](level2& l) { return l.use[9]; }, 3, "zoom21"));
+                            engine::goal<level2>(
+                                {8, 1, 16, 16, 25}, [](level2& l) { return l.use[9]; }, {&level2::open, 3}, "zoom21"));
     // The clue-board lock: its code is the clue values in finding order, so
     // it cannot open before all three clues are found.
-    engine::PuzzleGoal board = goal(
-        {},
-        [](level2& l) { return l.th[1] && l.th[13] && l.th[14] && l.open[6] && l.clarray.size() >= 3; }, 17,
-        "zoom23");
-    board.targets_from_level = [](engine::Level& l) { return of(l).clarray; };
+    engine::PuzzleGoal board = engine::goal<level2>(
+        {}, [](level2& l) { return l.th[1] && l.th[13] && l.th[14] && l.open[6] && l.clarray.size() >= 3; },
+        {&level2::open, 17}, "zoom23");
+    board.targets_from_level = [](engine::Level& l) { return engine::as<level2>(l).clarray; };
     engine::register_puzzle(classes, row_of("soll5"), board);
 }
 

@@ -20,6 +20,9 @@ engine::Settings make() {
     s.forward_checkout = engine::ForwardCheckout::none;
     s.panels = {{1, 1}, {2, 2}};
     s.panel = {580, 330, 580, 1500, 0.5};
+    s.selection_kept_with_panel = false;
+    s.cover_before_opening_extras = false;
+    s.item_back_before_close_rule = false;
     s.use = engine::UseStyle::rule_table;
     s.counted_item = 7;
     s.full_count = 2;

@@ -25,7 +25,7 @@ const std::vector<CandleRow> candles = {
 std::vector<ScriptedRow> candle_rows() {
     std::vector<ScriptedRow> rows;
     for (const CandleRow& c : candles) {
-        const FlagRef lit = a_flag(c.lit_flag);
+        const engine::LevelFlag<level3> lit = a_flag(c.lit_flag);
         rows.push_back({c.class_name,
                         {{1, {stop_here()}},
                          {2, {back_shown(false), after(200, to_frame(3), lit)}},

@@ -14,8 +14,6 @@ namespace level3 {
 
 namespace {
 
-std::string str(int n) { return std::to_string(n); }
-
 // --- holders: frame 1 stops; frame 2, reached when the scene opens them,
 // offers one pick-up or drum. ---------------------------------------------------------
 
@@ -52,7 +50,7 @@ struct TwinRow {
     const char* class_name;
     int frame;             // the frame that shows the picture
     const char* child;
-    FlagRef hidden_when;
+    engine::LevelFlag<level3> hidden_when;
     std::vector<FrameScript> also;
 };
 
@@ -138,7 +136,7 @@ std::vector<ScriptedRow> live_rows() {
           {2, {hotspot("drawhit4", "drawhit4fn", to_scene("z7"), true), sets(a_flag(11)),
                custom([](rt::Clip& c, level3& l) {
                    for (int i = 1; i <= 6; ++i)
-                       if (l.a[4 + i]) c.child("p" + str(i)).goto_and_stop(3);
+                       if (l.a[4 + i]) c.child("p" + std::to_string(i)).goto_and_stop(3);
                })}}}},
         // the mixing bowl in "z3": two stirring runs of 900 ms with Back hidden;
         // the second ends with drum 3 when the book was read during this visit

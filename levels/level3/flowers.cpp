@@ -66,7 +66,7 @@ private:
     // The flowers answer only once all six pegs are set.
     void registration() {
         stop();
-        level3* l = find_level(*this);
+        level3* l = engine::find_level_of<level3>(*this);
         if (!l || !l->a.all(5, 10)) return;
         rt::Clip& spot = child(row_.hotspot);
         spot.button_mode = true;
@@ -74,7 +74,7 @@ private:
     }
 
     void tap() {
-        level3& l = level_of(*this);
+        level3& l = engine::level_of<level3>(*this);
         const int j = row_.order;
         for (int n = j; n <= 6; ++n) l.hj[n] = false;
         goto_and_stop(current_frame() + 1);
@@ -84,7 +84,7 @@ private:
     // The flag follows the bloom by 100 ms and the check by 200 ms, whatever
     // the level shows by then.
     void bloom() {
-        level3* l = find_level(*this);
+        level3* l = engine::find_level_of<level3>(*this);
         if (!l) return;
         const int j = row_.order;
         std::weak_ptr<rt::Clip> weak_level = l->weak_from_this();

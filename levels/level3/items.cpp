@@ -1,7 +1,6 @@
 // Level 3's items: the seven examine panels with what their close handlers
 // restore, and moveinventory, the one table of removal rules through which
 // every used-up item leaves the bar.
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,7 +34,7 @@ void level3::fill_items() {
     auto order_item_panel = [this](int panel) {
         for (const OrderItem& o : order_items())
             if (o.panel == panel)
-                return engine::PanelRules{panel, {}, [this, &o] {
+                return engine::PanelRules{.panel = panel, .close_rule = [this, &o] {
                                               show_stage(*this, o);
                                               return true;
                                           }};
@@ -43,46 +42,55 @@ void level3::fill_items() {
     };
     panels = {
         order_item_panel(1),
-        {2, {}, [this] {
+        {.panel = 2, .close_rule = [this] {
              if (a[13]) item(1).goto_and_stop(2);  // the recipe book, opened
              return true;
          }},
-        {3, {}, [this] {
+        {.panel = 3, .close_rule = [this] {
              rt::Clip& matchbox = item(12);
              if (a[17] && !a[18]) matchbox.goto_and_stop(2);
              if (a[18] && !temp[18]) matchbox.goto_and_stop(5);
              if (temp[18]) moveinventory();
              return true;
          }},
-        {4, [this] { a[31] = true; }, [] { return true; }},  // the pattern card, read once for good
+        // the pattern card, read once for good
+        {.panel = 4, .opening_extras = [this] { a[31] = true; }, .close_rule = [] { return true; }},
         order_item_panel(5),
         order_item_panel(6),
         order_item_panel(7),
     };
 
-    // moveinventory: condition, guard, items removed (in this order).
-    auto rule = [this](std::function<bool()> condition, int guard, std::vector<int> items) {
-        return engine::GuardedRule{std::move(condition), {&d, guard}, std::move(items)};
-    };
+    // moveinventory: the flags, the guard, the items removed (in this order).
     removal_rules = {
-        rule([this] { return d[19]; }, 16, {1}),               // the mixing bowl offered drum 3: the recipe book
-        rule([this] { return a[3]; }, 1, {21, 22, 23, 24}),    // the order items (a3 is never set)
-        rule([this] { return b[1]; }, 2, {3}),                 // the six seed packets, each in a bottle
-        rule([this] { return b[6]; }, 7, {4}),
-        rule([this] { return b[5]; }, 4, {5}),
-        rule([this] { return b[4]; }, 6, {6}),
-        rule([this] { return b[2]; }, 5, {7}),
-        rule([this] { return b[3]; }, 3, {8}),
-        rule([this] { return b[8] && b[9] && b[10]; }, 9, {9}),  // a drum on every doll
-        rule([this] { return temp[18]; }, 10, {12}),           // the match taken from the matchbox
-        rule([this] { return b[7]; }, 8, {13}),                // the corn in the bowl
-        rule([this] { return b[20]; }, 17, {14}),              // the golden key in the final door
-        rule([this] { return b[17]; }, 12, {15}),              // the three feathers on the turkey
-        rule([this] { return b[18]; }, 13, {16}),
-        rule([this] { return b[19]; }, 14, {17}),
-        rule([this] { return a[19]; }, 11, {18}),              // the sixth candle lit
-        rule([this] { return a[27]; }, 15, {19}),              // the grid lock solved
-        rule([this] { return b[21]; }, 18, {20}),              // the brass key in the key door
+        // the mixing bowl offered drum 3: the recipe book
+        {.when = {&d, 19}, .guard = {&d, 16}, .removes = {1}},
+        // the order items (a3 is never set)
+        {.when = {&a, 3}, .guard = {&d, 1}, .removes = {21, 22, 23, 24}},
+        // the six seed packets, each in a bottle
+        {.when = {&b, 1}, .guard = {&d, 2}, .removes = {3}},
+        {.when = {&b, 6}, .guard = {&d, 7}, .removes = {4}},
+        {.when = {&b, 5}, .guard = {&d, 4}, .removes = {5}},
+        {.when = {&b, 4}, .guard = {&d, 6}, .removes = {6}},
+        {.when = {&b, 2}, .guard = {&d, 5}, .removes = {7}},
+        {.when = {&b, 3}, .guard = {&d, 3}, .removes = {8}},
+        // a drum on every doll
+        {.when = {{&b, 8}, {&b, 9}, {&b, 10}}, .guard = {&d, 9}, .removes = {9}},
+        // the match taken from the matchbox
+        {.when = {&temp, 18}, .guard = {&d, 10}, .removes = {12}},
+        // the corn in the bowl
+        {.when = {&b, 7}, .guard = {&d, 8}, .removes = {13}},
+        // the golden key in the final door
+        {.when = {&b, 20}, .guard = {&d, 17}, .removes = {14}},
+        // the three feathers on the turkey
+        {.when = {&b, 17}, .guard = {&d, 12}, .removes = {15}},
+        {.when = {&b, 18}, .guard = {&d, 13}, .removes = {16}},
+        {.when = {&b, 19}, .guard = {&d, 14}, .removes = {17}},
+        // the sixth candle lit
+        {.when = {&a, 19}, .guard = {&d, 11}, .removes = {18}},
+        // the grid lock solved
+        {.when = {&a, 27}, .guard = {&d, 15}, .removes = {19}},
+        // the brass key in the key door
+        {.when = {&b, 21}, .guard = {&d, 18}, .removes = {20}},
     };
 }
 

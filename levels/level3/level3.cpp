@@ -1,9 +1,6 @@
 #include "levels/level3/level3.h"
 
-#include <stdexcept>
-
 #include "levels/level3/settings.h"
-#include "engine/shell_link.h"
 
 namespace level3 {
 
@@ -18,16 +15,5 @@ void level3::link(const std::string& name, const std::string& handler, void (lev
 }
 
 std::string bottle_name(int k) { return "bot" + std::to_string(k) + "_mc" + std::to_string(k); }
-
-level3* find_level(const rt::Clip& clip) {
-    for (rt::Clip* c = clip.parent(); c; c = c->parent())
-        if (auto* l = dynamic_cast<level3*>(c)) return l;
-    return dynamic_cast<level3*>(engine::current_level());
-}
-
-level3& level_of(const rt::Clip& clip) {
-    if (level3* l = find_level(clip)) return *l;
-    throw std::logic_error(clip.class_name() + " is not inside level 3");
-}
 
 }  // namespace level3

@@ -71,11 +71,4 @@ private:
 // The bottle clip that holds bottle K (bot1_mc1 .. bot6_mc6).
 std::string bottle_name(int k);
 
-// Level 3 as the clip's level: the level that holds it, or else the shell's
-// current level; nullptr when neither is a level3 (a clip of level 3's
-// assets shown by a stand-in level does nothing of its own).
-level3* find_level(const rt::Clip& clip);
-// The same; throws std::logic_error when there is none.
-level3& level_of(const rt::Clip& clip);
-
 }  // namespace level3

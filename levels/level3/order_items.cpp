@@ -12,7 +12,7 @@ namespace level3 {
 
 namespace {
 
-FlagRef c_flag(int n) { return {&level3::c, n}; }
+engine::LevelFlag<level3> c_flag(int n) { return {&level3::c, n}; }
 
 std::vector<ScriptedRow> stage_rows() {
     std::vector<ScriptedRow> rows;

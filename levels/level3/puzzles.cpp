@@ -31,20 +31,6 @@ const std::vector<engine::PuzzleRow> rows = {
 
 const engine::PuzzleRow& row_of(const std::string& class_name) { return engine::find_puzzle_row(rows, class_name); }
 
-std::string str(int n) { return std::to_string(n); }
-
-level3& lv(engine::Level& l) { return engine::as<level3>(l); }
-
-engine::PuzzleGoal goal(std::vector<int> targets, std::function<bool(level3&)> condition, int success_flag,
-                        std::string scene) {
-    engine::PuzzleGoal g;
-    g.targets = std::move(targets);
-    g.condition = [condition](engine::Level& l) { return condition(lv(l)); };
-    g.set_flag = [success_flag](engine::Level& l) { lv(l).a[success_flag] = true; };
-    g.scene = std::move(scene);
-    return g;
-}
-
 // puzzle3: a press turns a peg one stage on, up to its last, where it stays;
 // the peg's own frame 3 sets its flag. Nothing is ever solved here.
 class Puzzle3 : public engine::MiniPuzzle {
@@ -76,7 +62,7 @@ std::vector<ScriptedRow> peg_rows() {
     rows.push_back({"fgbt_818",
                     {{1, {stop_here()}}, {2, {custom([](rt::Clip& c, level3& l) {
                                               for (int i = 1; i <= 6; ++i)
-                                                  if (l.a[4 + i]) c.child("p" + str(i)).goto_and_stop(3);
+                                                  if (l.a[4 + i]) c.child("p" + std::to_string(i)).goto_and_stop(3);
                                           })}}}});
     return rows;
 }
@@ -89,13 +75,16 @@ void register_puzzles(rt::ClassRegistry& classes) {
     classes.add("puzzle3", [] { return std::make_shared<Puzzle3>(); });
     // T H A N K S on dials whose frame 2 shows A: the candles spell it once lit
     engine::register_puzzle(classes, row_of("puzzle4"),
-                            goal({21, 9, 2, 15, 12, 20}, [](level3& l) { return l.a.all(20, 25); }, 26, "z1"));
+                            engine::goal<level3>(
+                                {21, 9, 2, 15, 12, 20}, [](level3& l) { return l.a.all(20, 25); }, a_flag(26), "z1"));
     // the pattern of the card of panel 4
     engine::register_puzzle(classes, row_of("puzzle5"),
-                            goal({2, 3, 2, 3, 2, 3, 2, 3, 2}, [](level3& l) { return l.a[31]; }, 27, "z24"));
+                            engine::goal<level3>(
+                                {2, 3, 2, 3, 2, 3, 2, 3, 2}, [](level3& l) { return l.a[31]; }, a_flag(27), "z24"));
     // T U R K E Y, the word the completed turkey shows
     engine::register_puzzle(classes, row_of("puzzle6"),
-                            goal({21, 22, 19, 12, 6, 26}, [](level3& l) { return l.a[32]; }, 28, "z28"));
+                            engine::goal<level3>(
+                                {21, 22, 19, 12, 6, 26}, [](level3& l) { return l.a[32]; }, a_flag(28), "z28"));
     static const std::vector<ScriptedRow> rows = peg_rows();
     register_rows(classes, rows);
 }

@@ -7,17 +7,13 @@
 
 namespace level3 {
 
-namespace {
-std::string str(int n) { return std::to_string(n); }
-}  // namespace
-
 // key, path under the level, rules (flag, frame), each that holds in turn
 void level3::fill_looks() {
     using engine::hidden;
     using engine::opaque;
     // the pick-ups' pictures, hidden once taken
     for (int n : {3, 4, 5, 6, 7, 8, 13, 21, 22, 23, 24})
-        looks.push_back({"stobj" + str(n), "stobj" + str(n), {{{&temp, n}, hidden}}});
+        looks.push_back({"stobj" + std::to_string(n), "stobj" + std::to_string(n), {{{&temp, n}, hidden}}});
     looks.push_back({"finaldoor.stobj15", "finaldoor.stobj15", {{{&temp, 15}, hidden}}});
     const std::vector<engine::Look> drawers = {
         {"draw1", "draw1", {{{&a, 2}, 2}}},
@@ -40,21 +36,21 @@ void level3::fill_looks() {
     looks.insert(looks.end(), drawers.begin(), drawers.end());
     // the hub's mixing bowl and the close-ups' one
     for (const char* bowl : {"bowl_mc", "bow_mc"}) looks.push_back({bowl, bowl, {{{&b, 7}, 2}}});
-    for (int k = 1; k <= 3; ++k) looks.push_back({"dolls", "doll" + str(k) + "_mc", {{{&b, 7 + k}, 2}}});
-    for (int k = 1; k <= 6; ++k) looks.push_back({"candles", "candle" + str(k), {{{&a, 19 + k}, 6}}});
+    for (int k = 1; k <= 3; ++k) looks.push_back({"dolls", "doll" + std::to_string(k) + "_mc", {{{&b, 7 + k}, 2}}});
+    for (int k = 1; k <= 6; ++k) looks.push_back({"candles", "candle" + std::to_string(k), {{{&a, 19 + k}, 6}}});
     // The turkey of the hub and its twin obj_MC in "z10" and "z18": each
     // feather shown once brought, the whole bird once all three are.
     for (const std::string turkey : {"turkey", "obj_MC"}) {
-        for (int i = 1; i <= 3; ++i) looks.push_back({turkey + ".h", turkey + ".h" + str(i), {{{&b, 16 + i}, opaque}}});
+        for (int i = 1; i <= 3; ++i) looks.push_back({turkey + ".h", turkey + ".h" + std::to_string(i), {{{&b, 16 + i}, opaque}}});
         looks.push_back({turkey, turkey, {{engine::flags(b, 17, 19), 2}, {{&a, 32}, 3}}});
     }
     // In "z25" the feathers are the level's own targets lying over the turkey.
     for (int i = 1; i <= 3; ++i)
-        looks.push_back({"feathers", "h" + str(i), {{{&b, 16 + i}, opaque}, {engine::flags(b, 17, 19), hidden}}});
+        looks.push_back({"feathers", "h" + std::to_string(i), {{{&b, 16 + i}, opaque}, {engine::flags(b, 17, 19), hidden}}});
     // Bottle K shows the seed of order j it holds; in "z15" its hotspot goes.
     for (int k = 1; k <= 6; ++k) {
         engine::Look bottle{"bottles", bottle_name(k), {}};
-        engine::Look hotspot{"bottle_hotspots", "bothit" + str(k), {}};
+        engine::Look hotspot{"bottle_hotspots", "bothit" + std::to_string(k), {}};
         for (int j = 1; j <= 6; ++j) {
             bottle.rules.push_back({{&v, (k - 1) * 6 + j}, j + 1});
             hotspot.rules.push_back({{&v, (k - 1) * 6 + j}, hidden});
@@ -75,7 +71,7 @@ void level3::fill_looks() {
     looks.push_back({"finaldoor_hub", "finaldoor", {{{&b, 20}, 3}, {{&a, 35}, 4}}});
     looks.push_back({"finaldoor", "finaldoor", {{{&b, 20}, 2}, {{&a, 35}, 3}}});
     looks.push_back({"final_key", "final_key", {{{&b, 20}, hidden}}});
-    for (int i = 1; i <= 6; ++i) looks.push_back({"object", "object.p" + str(i), {{{&a, 4 + i}, 3}}});
+    for (int i = 1; i <= 6; ++i) looks.push_back({"object", "object.p" + std::to_string(i), {{{&a, 4 + i}, 3}}});
 }
 
 void level3::fill_scenes() {

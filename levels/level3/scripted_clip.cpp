@@ -19,15 +19,15 @@ void perform(rt::Clip& clip, const Action& a) {
     switch (a.kind) {
         case Action::next_frame: clip.goto_and_stop(clip.current_frame() + 1); break;
         case Action::to_frame: clip.goto_and_stop(a.frame); break;
-        case Action::to_scene: level_of(clip).goto_scene(a.label); break;
-        case Action::custom: a.fn(clip, level_of(clip)); break;
+        case Action::to_scene: engine::level_of<level3>(clip).goto_scene(a.label); break;
+        case Action::custom: a.fn(clip, engine::level_of<level3>(clip)); break;
     }
 }
 
 // A step that acts on level 3 and does nothing outside it.
 Step in_level(std::function<void(engine::SceneClip& clip, level3& level)> fn) {
     return [fn = std::move(fn)](engine::SceneClip& clip) {
-        if (level3* lv = find_level(clip)) fn(clip, *lv);
+        if (level3* lv = engine::find_level_of<level3>(clip)) fn(clip, *lv);
     };
 }
 
@@ -55,11 +55,11 @@ Action run(std::function<void(rt::Clip&, level3&)> fn) {
 
 Step stop_here() { return engine::scene::stop_here(); }
 
-Step sets(FlagRef flag) {
+Step sets(engine::LevelFlag<level3> flag) {
     return in_level([flag](engine::SceneClip&, level3& lv) { flag.of(lv) = true; });
 }
 
-Step clears(FlagRef flag) {
+Step clears(engine::LevelFlag<level3> flag) {
     return in_level([flag](engine::SceneClip&, level3& lv) { flag.of(lv) = false; });
 }
 
@@ -71,7 +71,7 @@ Step drum(std::string child) {
     return in_level([child](engine::SceneClip& clip, level3& lv) { lv.arm_piece_in(clip, child); });
 }
 
-Step hide_if(std::string child, FlagRef flag) {
+Step hide_if(std::string child, engine::LevelFlag<level3> flag) {
     return in_level([child, flag](engine::SceneClip& clip, level3& lv) {
         if (flag.of(lv)) clip.child(child).visible = false;
     });
@@ -89,7 +89,7 @@ Step hotspot(std::string child, std::string handler, Action action, bool hides_i
     });
 }
 
-Step after(double ms, Action action, std::optional<FlagRef> if_gone) {
+Step after(double ms, Action action, std::optional<engine::LevelFlag<level3>> if_gone) {
     return in_level([ms, action, if_gone](engine::SceneClip& clip, level3& lv) {
         if (!if_gone) {
             rt::Clip* self = &clip;

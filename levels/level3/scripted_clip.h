@@ -22,13 +22,6 @@
 
 namespace level3 {
 
-// One flag of the level: family and number (a[13] is {&level3::a, 13}).
-struct FlagRef {
-    engine::Flags level3::*family;
-    int n;
-    bool& of(level3& l) const { return (l.*family)[n]; }
-};
-
 // Where a hotspot press or a timed step takes the clip or the level.
 struct Action {
     enum Kind { next_frame, to_frame, to_scene, custom } kind = next_frame;
@@ -47,16 +40,16 @@ using FrameScript = engine::SceneFrame;
 using ScriptedRow = engine::SceneRow;
 
 Step stop_here();
-Step sets(FlagRef flag);
-Step clears(FlagRef flag);
+Step sets(engine::LevelFlag<level3> flag);
+Step clears(engine::LevelFlag<level3> flag);
 Step pickup(std::string child);  // addfun; hidden when its temp flag is set
 Step drum(std::string child);    // drumfn; hidden when its bt flag is set
-Step hide_if(std::string child, FlagRef flag);
+Step hide_if(std::string child, engine::LevelFlag<level3> flag);
 Step hotspot(std::string child, std::string handler, Action action, bool hides_itself = false);
 // A timed step whose clip has left the screen does nothing, unless it names
 // a flag in `if_gone`: then the level still gets the flag the rest of the
 // run would have set.
-Step after(double ms, Action action, std::optional<FlagRef> if_gone = std::nullopt);
+Step after(double ms, Action action, std::optional<engine::LevelFlag<level3>> if_gone = std::nullopt);
 Step back_shown(bool shown);
 Step custom(std::function<void(rt::Clip& clip, level3& level)> fn);
 
@@ -65,9 +58,9 @@ Step custom(std::function<void(rt::Clip& clip, level3& level)> fn);
 void register_rows(rt::ClassRegistry& classes, const std::vector<ScriptedRow>& rows);
 
 // Shorthands for the level's flag families.
-inline FlagRef a_flag(int n) { return {&level3::a, n}; }
-inline FlagRef d_flag(int n) { return {&level3::d, n}; }
-inline FlagRef temp_flag(int n) { return {&level3::th, n}; }
-inline FlagRef bt_flag(int n) { return {&level3::g, n}; }
+inline engine::LevelFlag<level3> a_flag(int n) { return {&level3::a, n}; }
+inline engine::LevelFlag<level3> d_flag(int n) { return {&level3::d, n}; }
+inline engine::LevelFlag<level3> temp_flag(int n) { return {&level3::th, n}; }
+inline engine::LevelFlag<level3> bt_flag(int n) { return {&level3::g, n}; }
 
 }  // namespace level3

@@ -53,6 +53,8 @@ engine::Settings make() {
     s.panels = {{21, 1}, {1, 2}, {12, 3}, {19, 4}, {23, 5}, {22, 6}, {24, 7}};
     s.panel = {509.85, 265.7, 537.2, 1289.9, 0};
     s.selection_kept_with_panel = true;
+    s.cover_before_opening_extras = true;
+    s.item_back_before_close_rule = true;
     s.use = engine::UseStyle::named_handlers;
     // A look rule steps its clip through every frame whose row holds, so the
     // frame scripts on the way run (the last that holds decides the frame).

@@ -11,8 +11,6 @@ namespace level3 {
 
 namespace {
 
-std::string str(int n) { return std::to_string(n); }
-
 // The seed packet of each order (1 to 6): the flower it grows blooms in that
 // order, and its use flag is b and the order.
 constexpr int seed_of_order[7] = {0, 3, 7, 8, 6, 5, 4};
@@ -21,20 +19,19 @@ constexpr int seed_of_order[7] = {0, 3, 7, 8, 6, 5, 4};
 
 void level3::fill_use_handlers() {
     using Rule = engine::KeyedUseRule;
-    auto flag = [](engine::Flags& family, int n) { return [&family, n](int) -> bool& { return family[n]; }; };
 
     std::vector<Rule> feathers;
     for (int i = 1; i <= 3; ++i)
-        feathers.push_back({.item = 14 + i, .scene = "z25", .done = flag(b, 16 + i),
+        feathers.push_back({.item = 14 + i, .scene = "z25", .done = {&b, 16 + i},
                             .effects = [this, i](int, rt::Clip&) {
-                                child("h" + str(i)).alpha = 1;  // the hotspot pressed does not matter
+                                child("h" + std::to_string(i)).alpha = 1;  // the hotspot pressed does not matter
                                 funn();
                                 moveinventory();
                             }});
 
     std::vector<Rule> bottles;
     for (int j = 1; j <= 6; ++j)
-        bottles.push_back({.item = seed_of_order[j], .scene = "z15", .done = flag(b, j),
+        bottles.push_back({.item = seed_of_order[j], .scene = "z15", .done = {&b, j},
                            .effects = [this, j](int k, rt::Clip& hotspot) {
                                v[(k - 1) * 6 + j] = true;
                                child(bottle_name(k)).goto_and_stop(j + 1);
@@ -46,32 +43,36 @@ void level3::fill_use_handlers() {
     auto valid = [](int first, int last) { return [first, last](int k) { return k >= first && k <= last; }; };
 
     use_handlers = {
-        // item, scene, done flag, condition; clip sent to a frame, child
-        // hidden, removal rules, checkpoint
-        {"hitobject", 0, {
-             {13, "z2", flag(b, 7), {}, {"bow_mc", 2}, "bowl_hit", true, true},        // the corn in the bowl
-             {14, "z31", flag(b, 20), {}, {"finaldoor", 2}, "final_key", true, false},  // the golden key
-             {20, "z28", flag(b, 21), {}, {"keydoor", 2}, "key_hit", true, true},       // the brass key
+        {.name = "hitobject", .rules = {
+             // the corn in the bowl
+             {.item = 13, .scene = "z2", .done = {&b, 7}, .shows = {"bow_mc", 2}, .hides = "bowl_hit",
+              .runs_removal_rules = true, .checkpoint = true},
+             // the golden key
+             {.item = 14, .scene = "z31", .done = {&b, 20}, .shows = {"finaldoor", 2}, .hides = "final_key",
+              .runs_removal_rules = true},
+             // the brass key
+             {.item = 20, .scene = "z28", .done = {&b, 21}, .shows = {"keydoor", 2}, .hides = "key_hit",
+              .runs_removal_rules = true, .checkpoint = true},
          }},
-        {"hitobject1", 0, feathers},
-        {"bothitobject", 6, bottles},
-        {"dollfn", 4, {
-             {.item = 9, .scene = "z16", .done = [this](int k) -> bool& { return b[7 + k]; },
+        {.name = "hitobject1", .rules = feathers},
+        {.name = "bothitobject", .name_cut = 6, .rules = bottles},
+        {.name = "dollfn", .name_cut = 4, .rules = {
+             {.item = 9, .scene = "z16", .done = {&b, 7}, .done_per_k = true,
               .condition = [this, in_range = valid(1, 3)](int k) { return in_range(k) && drcout1 == 3; },
               .effects = [this](int k, rt::Clip& hotspot) {
                   deselect();
-                  child("doll" + str(k) + "_mc").goto_and_stop(2);
+                  child("doll" + std::to_string(k) + "_mc").goto_and_stop(2);
                   hotspot.visible = false;
                   --drcout;
-                  item(9).child("txt1").set_text(str(drcout));
+                  item(9).child("txt1").set_text(std::to_string(drcout));
                   dollfun();
               }},
          }},
-        {"candlefun", 4, {
-             {.item = 18, .scene = "z20", .done = [this](int k) -> bool& { return b[10 + k]; }, .condition = valid(1, 6),
+        {.name = "candlefun", .name_cut = 4, .rules = {
+             {.item = 18, .scene = "z20", .done = {&b, 10}, .done_per_k = true, .condition = valid(1, 6),
               .effects = [this](int k, rt::Clip& hotspot) {
                   deselect();
-                  child("candle" + str(k)).goto_and_stop(2);  // starts its lighting
+                  child("candle" + std::to_string(k)).goto_and_stop(2);  // starts its lighting
                   hotspot.visible = false;
                   cfun();
               }},
@@ -81,7 +82,7 @@ void level3::fill_use_handlers() {
 
 void level3::funn() {
     if (!b.all(17, 19)) return;
-    for (int i = 1; i <= 3; ++i) child("h" + str(i)).visible = false;
+    for (int i = 1; i <= 3; ++i) child("h" + std::to_string(i)).visible = false;
     child("obj_MC").goto_and_stop(2);
     interstitial();
 }

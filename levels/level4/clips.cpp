@@ -16,8 +16,6 @@
 
 namespace level4 {
 
-level4& level4_of(const rt::Clip& clip) { return engine::as<level4>(level_of(clip)); }
-
 namespace {
 
 using engine::SceneRow;
@@ -28,7 +26,7 @@ constexpr double step_ms = 200;
 
 // The level's open flag `n`.
 SceneStep sets_open(int n) {
-    return [n](engine::SceneClip& c) { level4_of(c).open[n] = true; };
+    return [n](engine::SceneClip& c) { engine::level_of<level4>(c).open[n] = true; };
 }
 
 // Click on `child`: open flag `open` (0: none), then to `frame`.

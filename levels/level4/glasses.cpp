@@ -73,15 +73,15 @@ public:
     void constructed() override {
         add_frame_script(1, [this] {
             stop();
-            level_of(*this).arm_target(child(row_.target));
+            engine::level_of(*this).arm_target(child(row_.target));
         });
         add_frame_script(2, [this] {
-            level_of(*this).show_blocker(true);
+            engine::level_of(*this).show_blocker(true);
             engine::after(*this, step_ms, [this] { goto_and_stop(3); });
         });
         timed_run(*this, 3, 7);  // frame 7 comes 1 s after frame 2
         add_frame_script(7, [this] {
-            level4& lv = level4_of(*this);
+            level4& lv = engine::level_of<level4>(*this);
             lv.show_blocker(false);
             if (lv.use[row_.own_flag] && lv.use[row_.stand_flag]) goto_and_stop(8);
             if (any_unset(lv.use, glass_flags)) lv.item(21).visible = true;
@@ -99,16 +99,16 @@ public:
     void constructed() override {
         add_frame_script(1, [this] {
             stop();
-            level_of(*this).arm_target(child(row_.first));
+            engine::level_of(*this).arm_target(child(row_.first));
         });
-        add_frame_script(2, [this] { level_of(*this).arm_target(child(row_.second)); });
+        add_frame_script(2, [this] { engine::level_of(*this).arm_target(child(row_.second)); });
         add_frame_script(3, [this] {
-            level_of(*this).show_blocker(true);
+            engine::level_of(*this).show_blocker(true);
             engine::after(*this, step_ms, [this] { goto_and_stop(4); });
         });
         timed_run(*this, 4, 6);  // frame 6 comes 600 ms after frame 3
         add_frame_script(6, [this] {
-            level4& lv = level4_of(*this);
+            level4& lv = engine::level_of<level4>(*this);
             lv.show_blocker(false);
             if (lv.use[row_.glass_flag] && lv.use[row_.own_flag])
                 lv.child("glass" + std::to_string(row_.number)).goto_and_stop(8);

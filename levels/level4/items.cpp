@@ -7,36 +7,6 @@
 
 namespace level4 {
 
-namespace {
-
-// A pick-up rule: once pick-up `taken` is in, item `removes` (the container
-// that held it) is removed, guarded by fr`guard`.
-struct PickupRow {
-    int taken;
-    int guard;
-    int removes;
-};
-
-constexpr PickupRow pickup_rows[] = {
-    {8, 1, 2}, {15, 2, 3}, {1, 3, 4}, {9, 4, 5}, {19, 5, 6}, {17, 6, 7}, {13, 7, 10}, {21, 8, 17},
-};
-
-// A puzzle hook: freefun`hook`, run when open`when`, guarded by fr`guard`.
-struct HookRow {
-    int hook;
-    int when;
-    int guard;
-    std::vector<int> removes;
-};
-
-const std::vector<HookRow> hook_rows = {
-    {1, 24, 10, {1}},
-    {2, 25, 9, {9, 11, 12}},
-    {3, 18, 11, {8}},
-};
-
-}  // namespace
-
 void level4::fill_panels() {
     // panel, item; the item's picture by flag (the last set wins); the
     // pick-up whose taking uses the item up; the tilt flag set while open
@@ -58,19 +28,30 @@ void level4::fill_panels() {
 }
 
 void level4::fill_pickup_rules() {
-    pickup_rules.clear();
-    for (const PickupRow& row : pickup_rows)
-        pickup_rules.push_back({[this, &row] { return th[row.taken]; }, {&fr, row.guard}, {row.removes}});
+    // Once a pick-up is in, the item that held it is removed.
+    pickup_rules = {
+        {.when = {&th, 8}, .guard = {&fr, 1}, .removes = {2}},
+        {.when = {&th, 15}, .guard = {&fr, 2}, .removes = {3}},
+        {.when = {&th, 1}, .guard = {&fr, 3}, .removes = {4}},
+        {.when = {&th, 9}, .guard = {&fr, 4}, .removes = {5}},
+        {.when = {&th, 19}, .guard = {&fr, 5}, .removes = {6}},
+        {.when = {&th, 17}, .guard = {&fr, 6}, .removes = {7}},
+        {.when = {&th, 13}, .guard = {&fr, 7}, .removes = {10}},
+        {.when = {&th, 21}, .guard = {&fr, 8}, .removes = {17}},
+    };
 
     // Item 18 comes with the first Back press after the tin was opened,
     // unless its matches were picked up first.
-    back_grant = engine::BackGrant{[this] { return use[1]; }, {&th, 18}, 18};
+    back_grant = engine::BackGrant{.when = {&use, 1}, .guard = {&th, 18}, .item = 18};
 }
 
 void level4::fill_hooks() {
-    removal_rules.clear();
-    for (const HookRow& row : hook_rows)
-        removal_rules.push_back({[this, &row] { return open[row.when]; }, {&fr, row.guard}, row.removes, row.hook});
+    // freefun1..3, the success hooks of solu1..solu3, each once its flag is set.
+    removal_rules = {
+        {.when = {&open, 24}, .guard = {&fr, 10}, .removes = {1}, .hook = 1},
+        {.when = {&open, 25}, .guard = {&fr, 9}, .removes = {9, 11, 12}, .hook = 2},
+        {.when = {&open, 18}, .guard = {&fr, 11}, .removes = {8}, .hook = 3},
+    };
 }
 
 }  // namespace level4

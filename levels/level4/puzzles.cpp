@@ -3,7 +3,6 @@
 // steps' flag and scene.
 #include "levels/level4/puzzles.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,42 +24,36 @@ const std::vector<engine::PuzzleRow> rows = {
     {"solu4", 4, {{"l", 1, 5, 5}}, 100, 300, 0, K::stepping, ""},
 };
 
-struct Goal {
-    const char* class_name;
-    std::vector<int> goal_frames;
-    std::function<bool(level4&)> requires_;
-    int solved_flag;  // open flag set by the success steps
-    const char* scene;
-};
-
-const std::vector<Goal> goals = {
-    // The letter lock: the greeting card's word, with the card in hand.
-    {"solu1", {8, 1, 16, 16, 25}, [](level4& l) { return l.th[1]; }, 24, "zoom3"},
-    // The colour lock: the letter's colours, with the brass star and moon.
-    {"solu2", {2, 3, 2}, [](level4& l) { return l.open[21] && l.th[11] && l.th[12]; }, 25, "zoom12"},
-    // The bell lock: the music box's tune.
-    {"solu3", {3, 3, 2}, [](level4& l) { return l.open[18]; }, 26, "zoom19"},
-    // The number lock: the lit lanterns' numbers, all five glasses filled and candles lit.
-    {"solu4", {5, 4, 1, 2, 3}, [](level4& l) {
-         for (int n : {6, 8, 9, 11, 12, 14, 15, 17, 18, 20})
-             if (!l.use[n]) return false;
-         return true;
-     }, 27, "zoom31"},
-};
+const engine::PuzzleRow& row_of(const std::string& class_name) { return engine::find_puzzle_row(rows, class_name); }
 
 }  // namespace
 
 const std::vector<engine::PuzzleRow>& puzzle_rows() { return rows; }
 
 void register_puzzles(rt::ClassRegistry& classes) {
-    for (const Goal& p : goals) {
-        engine::PuzzleGoal goal;
-        goal.targets = p.goal_frames;
-        goal.condition = [&p](engine::Level& l) { return p.requires_(engine::as<level4>(l)); };
-        goal.set_flag = [&p](engine::Level& l) { engine::as<level4>(l).open[p.solved_flag] = true; };
-        goal.scene = p.scene;
-        engine::register_puzzle(classes, engine::find_puzzle_row(rows, p.class_name), goal);
-    }
+    // The letter lock: the greeting card's word, with the card in hand.
+    engine::register_puzzle(classes, row_of("solu1"),
+                            engine::goal<level4>(
+                                {8, 1, 16, 16, 25}, [](level4& l) { return l.th[1]; }, {&level4::open, 24}, "zoom3"));
+    // The colour lock: the letter's colours, with the brass star and moon.
+    engine::register_puzzle(
+        classes, row_of("solu2"),
+        engine::goal<level4>(
+            {2, 3, 2}, [](level4& l) { return l.open[21] && l.th[11] && l.th[12]; }, {&level4::open, 25}, "zoom12"));
+    // The bell lock: the music box's tune.
+    engine::register_puzzle(classes, row_of("solu3"),
+                            engine::goal<level4>(
+                                {3, 3, 2}, [](level4& l) { return l.open[18]; }, {&level4::open, 26}, "zoom19"));
+    // The number lock: the lit lanterns' numbers, all five glasses filled and candles lit.
+    engine::register_puzzle(classes, row_of("solu4"),
+                            engine::goal<level4>(
+                                {5, 4, 1, 2, 3},
+                                [](level4& l) {
+                                    for (int n : {6, 8, 9, 11, 12, 14, 15, 17, 18, 20})
+                                        if (!l.use[n]) return false;
+                                    return true;
+                                },
+                                {&level4::open, 27}, "zoom31"));
 }
 
 }  // namespace level4

@@ -22,6 +22,9 @@ engine::Settings make() {
     for (int i = 1; i <= 10; ++i) s.panels[i] = i;  // item N opens panel N
     s.panels[17] = 11;
     s.panel = {580, 330, 580, 1500, 0.5};
+    s.selection_kept_with_panel = false;
+    s.cover_before_opening_extras = false;
+    s.item_back_before_close_rule = false;
     s.use = engine::UseStyle::rule_table;
     s.counted_item = 20;
     s.full_count = 5;

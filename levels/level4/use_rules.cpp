@@ -7,8 +7,6 @@
 namespace level4 {
 
 namespace {
-std::string str(int n) { return std::to_string(n); }
-
 constexpr int glass_uses[] = {6, 9, 12, 15, 18};         // item 21 on glass 1-5
 constexpr int stand_first_uses[] = {7, 10, 13, 16, 19};  // item 20 on stand 1-5
 constexpr int stand_second_uses[] = {8, 11, 14, 17, 20}; // item 18 on stand 1-5
@@ -22,27 +20,26 @@ bool all_set(const engine::Flags& f, const int (&numbers)[N]) {
 }  // namespace
 
 void level4::fill_use_rules() {
-    // items, target, extra condition; items removed, flag set, clip sent to
-    // a frame, checkpoint; the rule's own steps
     use_rules = {
-        {{19}, 1, {}, {19}, {&use, 1}, {"can", 2}, true},
-        {{13}, 2, {}, {13}, {&use, 2}, {"bag", 2}},
-        {{15}, 3, {}, {15}, {&use, 3}, {"cu1", 2}, true},
-        {{14}, 4, {}, {14}, {&use, 4}, {"bag2", 2}},
-        {{16}, 5, {}, {16}, {}, {"fdoor", 2}, false, [this] {
+        {.items = {19}, .target = 1, .removes = {19}, .sets = {&use, 1}, .shows = {"can", 2}, .checkpoint = true},
+        {.items = {13}, .target = 2, .removes = {13}, .sets = {&use, 2}, .shows = {"bag", 2}},
+        {.items = {15}, .target = 3, .removes = {15}, .sets = {&use, 3}, .shows = {"cu1", 2}, .checkpoint = true},
+        {.items = {14}, .target = 4, .removes = {14}, .sets = {&use, 4}, .shows = {"bag2", 2}},
+        {.items = {16}, .target = 5, .removes = {16}, .shows = {"fdoor", 2}, .effects = [this] {
              child("back_btn").visible = false;  // the handle is the only way on
          }},
     };
     for (int pair = 1; pair <= 5; ++pair) {
         const int target = glass_uses[pair - 1];
         // item 21 keeps its slot; the glass shows it again
-        use_rules.push_back({.items = {21}, .target = target, .sets = {&use, target}, .shows = {"glass" + str(pair), 2},
+        use_rules.push_back({.items = {21}, .target = target, .sets = {&use, target},
+                             .shows = {"glass" + std::to_string(pair), 2},
                              .effects = [this] { completion_rules(); }, .hides = 21});
     }
     for (int pair = 1; pair <= 5; ++pair) {
         const int target = stand_first_uses[pair - 1];
-        use_rules.push_back({{20}, target, [this] { return gvarr; }, {}, {&use, target}, {"stand" + str(pair), 2}, false,
-                             [this] {
+        use_rules.push_back({.items = {20}, .target = target, .condition = [this] { return gvarr; },
+                             .sets = {&use, target}, .shows = {"stand" + std::to_string(pair), 2}, .effects = [this] {
                                  --gcout;
                                  item(20).child("txt1").set_text(std::to_string(gcout));
                                  if (gcout == 0) remove_item(20);
@@ -51,7 +48,8 @@ void level4::fill_use_rules() {
     for (int pair = 1; pair <= 5; ++pair) {
         const int target = stand_second_uses[pair - 1];
         // item 18 keeps its slot; the stand shows it again
-        use_rules.push_back({.items = {18}, .target = target, .sets = {&use, target}, .shows = {"stand" + str(pair), 3},
+        use_rules.push_back({.items = {18}, .target = target, .sets = {&use, target},
+                             .shows = {"stand" + std::to_string(pair), 3},
                              .effects = [this] { completion_rules(); }, .hides = 18});
     }
 }

@@ -84,44 +84,52 @@ RuleTableRoom::RuleTableRoom(const engine::Settings& settings, int counted, int 
         {.frame = 4, .label = "zoom3", .parent = "bg1", .looks = {"exit"}},
         {.frame = 5, .label = "zoom4", .parent = "zoom2"},
     };
-    back_grant = engine::BackGrant{[this] { return use[2]; }, {&th, grant}, grant};
+    back_grant = engine::BackGrant{.when = {&use, 2}, .guard = {&th, grant}, .item = grant};
     panels = {
-        {1, [this] { arm_target(panel(1).child("hitstobj3")); },
-         [this] {
-             ++closes;
-             return true;
-         }},
-        {2,
-         [this] {
-             rt::Clip& p = panel(2).child("thing14");
-             arm_pickup(p);
-             if (th[14]) p.visible = false;
-         },
-         [this] {
-             ++closes;
-             return !th[14];
-         }},
+        {.panel = 1,
+         .opening_extras = [this] { arm_target(panel(1).child("hitstobj3")); },
+         .close_rule =
+             [this] {
+                 ++closes;
+                 return true;
+             }},
+        {.panel = 2,
+         .opening_extras =
+             [this] {
+                 rt::Clip& p = panel(2).child("thing14");
+                 arm_pickup(p);
+                 if (th[14]) p.visible = false;
+             },
+         .close_rule =
+             [this] {
+                 ++closes;
+                 return !th[14];
+             }},
     };
     use_rules = {
-        {{5}, 1, {}, {5}, {&use, 1}},
-        {{6}, 2, {}, {}, {&use, 2}},
-        {{10}, 3, {}, {10}, {&use, 3}},
-        {{counted}, 1, [this] { return gvarr; }, {}, {&use, 4}, {}, false,
-         [this, counted] {
-             --gcout;
-             item(counted).child("txt1").set_text(std::to_string(gcout));
-             if (gcout == 0) remove_item(counted);
-         }},
+        {.items = {5}, .target = 1, .removes = {5}, .sets = {&use, 1}},
+        {.items = {6}, .target = 2, .sets = {&use, 2}},
+        {.items = {10}, .target = 3, .removes = {10}, .sets = {&use, 3}},
+        {.items = {counted},
+         .target = 1,
+         .condition = [this] { return gvarr; },
+         .sets = {&use, 4},
+         .effects =
+             [this, counted] {
+                 --gcout;
+                 item(counted).child("txt1").set_text(std::to_string(gcout));
+                 if (gcout == 0) remove_item(counted);
+             }},
     };
     pickup_rules = {
-        {[this] { return th[14]; }, {&fr, 1}, {2}},
-        {[this] { return th[3]; }, {&fr, 2}, {}, 0, {}, [this] { open[5] = true; }},
+        {.when = {&th, 14}, .guard = {&fr, 1}, .removes = {2}},
+        {.when = {&th, 3}, .guard = {&fr, 2}, .effect = [this] { open[5] = true; }},
     };
     piece_rules = {
-        {[this] { return g[32]; }, {&t, 1}, {}, 0, {}, [this] { open[6] = true; }},
+        {.when = {&g, 32}, .guard = {&t, 1}, .effect = [this] { open[6] = true; }},
     };
     removal_rules = {
-        {[this] { return open[1]; }, {&fr, 3}, {3}, 2},
+        {.when = {&open, 1}, .guard = {&fr, 3}, .removes = {3}, .hook = 2},
     };
 }
 
@@ -154,64 +162,70 @@ Level3Room::Level3Room() : engine::Level(level3_settings()) {
         {.frame = 5, .label = "z4", .parent = "z2"},
     };
     use_handlers = {
-        {"hitobject", 0,
-         {{.item = 3, .scene = "z2", .done = [this](int) -> bool& { return b[1]; },
-           .effects = [this](int, rt::Clip& target) {
-               target.visible = false;
-               moveinventory();
-               interstitial();
-           }}}},
-        {"dollfn", 4,
-         {{.item = 9, .scene = "z2", .done = [this](int k) -> bool& { return b[7 + k]; },
-           .condition = [this](int) { return drcout1 == 3; },
-           .effects = [this](int, rt::Clip& target) {
-               deselect();
-               target.visible = false;
-               --drcout;
-               item(9).child("txt1").set_text(std::to_string(drcout));
-               if (b[8] && b[9]) moveinventory();
-           }}}},
+        {.name = "hitobject",
+         .rules = {{.item = 3,
+                    .scene = "z2",
+                    .done = {&b, 1},
+                    .effects =
+                        [this](int, rt::Clip& target) {
+                            target.visible = false;
+                            moveinventory();
+                            interstitial();
+                        }}}},
+        {.name = "dollfn",
+         .name_cut = 4,
+         .rules = {{.item = 9,
+                    .scene = "z2",
+                    .done = {&b, 7},
+                    .done_per_k = true,
+                    .condition = [this](int) { return drcout1 == 3; },
+                    .effects =
+                        [this](int, rt::Clip& target) {
+                            deselect();
+                            target.visible = false;
+                            --drcout;
+                            item(9).child("txt1").set_text(std::to_string(drcout));
+                            if (b[8] && b[9]) moveinventory();
+                        }}}},
     };
-    panels = {{1, [this] { a[31] = true; }, {}}};
+    panels = {{.panel = 1, .opening_extras = [this] { a[31] = true; }}};
     removal_rules = {
-        {[this] { return b[1]; }, {&d, 2}, {3}},
-        {[this] { return b[8] && b[9]; }, {&d, 9}, {9}},
+        {.when = {&b, 1}, .guard = {&d, 2}, .removes = {3}},
+        {.when = {{&b, 8}, {&b, 9}}, .guard = {&d, 9}, .removes = {9}},
     };
 }
 
 // --- registration -----------------------------------------------------------------------
 
-void register_fixture_classes(rt::ClassRegistry& classes) {
+void register_fixture_classes(rt::ClassRegistry& classes, const SettingsChange& change) {
     classes.add("EngineHost", [] { return std::make_shared<TestShell>(); });
-    classes.add("fixwatch",
-                [] { return std::make_shared<RuleTableRoom>(rule_table_settings(level1::engine_settings()), 18, 19); });
-    classes.add("fixsixth",
-                [] { return std::make_shared<RuleTableRoom>(rule_table_settings(level4::engine_settings()), 20, 18); });
+    auto room = [change](const engine::Settings& paging_of, int counted, int grant) {
+        return [change, &paging_of, counted, grant] {
+            engine::Settings s = rule_table_settings(paging_of);
+            if (change) change(s);
+            return std::make_shared<RuleTableRoom>(s, counted, grant);
+        };
+    };
+    classes.add("fixwatch", room(level1::engine_settings(), 18, 19));
+    classes.add("fixsixth", room(level4::engine_settings(), 20, 18));
     classes.add("fixlev3", [] { return std::make_shared<Level3Room>(); });
     classes.add("fixdoor", [] { return std::make_shared<engine::EndClip>(2); });
 
-    engine::PuzzleGoal dial;
-    dial.targets = {2, 2, 2};
-    dial.condition = [](engine::Level& l) { return l.th[3]; };
-    dial.set_flag = [](engine::Level& l) { engine::as<RuleTableRoom>(l).open[1] = true; };
-    dial.scene = "zoom3";
-    engine::register_puzzle(classes, engine::find_puzzle_row(level1::puzzle_rows(), "sol3"), dial);
-
-    engine::PuzzleGoal wheels;
-    wheels.targets = {2, 0, 0, 0, 0, 0};
-    wheels.condition = [](engine::Level& l) { return engine::as<Level3Room>(l).a[31]; };
-    wheels.set_flag = [](engine::Level& l) { engine::as<Level3Room>(l).a[2] = true; };
-    wheels.scene = "z3";
-    engine::register_puzzle(classes, engine::find_puzzle_row(level3::puzzle_rows(), "puzzle4"), wheels);
+    engine::register_puzzle(classes, engine::find_puzzle_row(level1::puzzle_rows(), "sol3"),
+                            engine::goal<RuleTableRoom>({2, 2, 2}, [](RuleTableRoom& l) { return l.th[3]; },
+                                                        {&RuleTableRoom::open, 1}, "zoom3"));
+    engine::register_puzzle(classes, engine::find_puzzle_row(level3::puzzle_rows(), "puzzle4"),
+                            engine::goal<Level3Room>({2, 0, 0, 0, 0, 0}, [](Level3Room& l) { return l.a[31]; },
+                                                     {&Level3Room::a, 2}, "z3"));
 }
 
 // --- harness ------------------------------------------------------------------------------
 
-Harness::Harness(const std::string& level_class) {
+Harness::Harness(const std::string& level_class, const SettingsChange& change) {
     auto library = std::make_shared<rt::AssetLibrary>();
     library->load_directory(std::string(ESCAPE_TEST_FIXTURES) + "/engine");
     runtime_ = std::make_unique<rt::Runtime>(library, services.services());
-    register_fixture_classes(runtime_->classes());
+    register_fixture_classes(runtime_->classes(), change);
     library->validate([this](const std::string& n) { return runtime_->classes().has(n); });
     shell_holder_ = std::dynamic_pointer_cast<TestShell>(runtime_->create("EngineHost"));
     shell_ = shell_holder_.get();

@@ -16,6 +16,7 @@
 // Panel 1 (item 1) holds target 3 (item 10 removed there); panel 2 (item 2)
 // holds pick-up thing14, whose pick-up rule removes item 2.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,12 +76,15 @@ public:
 engine::Settings rule_table_settings(const engine::Settings& paging_of);
 engine::Settings level3_settings();
 
+// A change to the settings of the rule-table rooms, made before they are built.
+using SettingsChange = std::function<void(engine::Settings&)>;
+
 // Registers the fixture levels, their puzzle and end clip, and the stand-in shell.
-void register_fixture_classes(rt::ClassRegistry& classes);
+void register_fixture_classes(rt::ClassRegistry& classes, const SettingsChange& change = {});
 
 // A runtime over the fixture assets with the stand-in shell on the stage.
 struct Harness {
-    explicit Harness(const std::string& level_class);
+    explicit Harness(const std::string& level_class, const SettingsChange& change = {});
     ~Harness();
 
     rt::Runtime& runtime() { return *runtime_; }

@@ -1,4 +1,6 @@
 // Item selection, examine panels, the input blocker and the shell's cover.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "tests/engine/play.h"
@@ -192,6 +194,78 @@ TEST(Panels, Level3PanelJumpsAndItsItemStaysSelected) {
     EXPECT_TRUE(room.item(1).visible);
     EXPECT_FALSE(room.child("stop_panel").visible);
     EXPECT_FALSE(room.panelvar1);
+}
+
+// Each panel setting switches one behaviour alone: the rule-table room keeps
+// level 1's settings but for the one set here (level 3 sets all of them, above).
+TEST(PanelSettings, AKeptSelectionOutlastsTheOpenAndTheClose) {
+    for (bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept" : "ended");
+        Harness h("fixwatch", [kept](engine::Settings& s) { s.selection_kept_with_panel = kept; });
+        auto& room = h.level();
+        play::pick_up(h, 1);
+        play::press_item(h, 1);
+        rt::Clip* const selection = kept ? &room.item(1) : nullptr;
+        EXPECT_EQ(room.dummy, selection);
+        h.wait(500);
+        ASSERT_TRUE(h.tap(room.panel(1).child("close1_mc")));
+        EXPECT_EQ(room.dummy, selection);
+        EXPECT_DOUBLE_EQ(room.item(1).alpha, 1);
+    }
+}
+
+TEST(PanelSettings, TheCoverComesUpBeforeOrAfterTheOpeningExtras) {
+    for (bool first : {false, true}) {
+        SCOPED_TRACE(first ? "before" : "after");
+        Harness h("fixwatch", [first](engine::Settings& s) { s.cover_before_opening_extras = first; });
+        auto& room = h.level();
+        std::optional<bool> cover_seen;
+        room.panels[0].opening_extras = [&] { cover_seen = h.shell().ophide().visible; };
+        play::pick_up(h, 1);
+        play::press_item(h, 1);
+        EXPECT_EQ(cover_seen, first);
+        EXPECT_TRUE(h.shell().ophide().visible);
+    }
+}
+
+// The close rule here answers that the item stays away: only an item that
+// came back before the rule ran is shown.
+TEST(PanelSettings, TheItemComesBackBeforeTheCloseRuleOrAsTheRuleAnswers) {
+    for (bool before : {false, true}) {
+        SCOPED_TRACE(before ? "before the rule" : "as the rule answers");
+        Harness h("fixwatch", [before](engine::Settings& s) { s.item_back_before_close_rule = before; });
+        auto& room = h.level();
+        std::optional<bool> shown_to_rule;
+        room.panels[0].close_rule = [&] {
+            shown_to_rule = room.item(1).visible;
+            return false;
+        };
+        play::pick_up(h, 1);
+        play::press_item(h, 1);
+        h.wait(500);
+        ASSERT_TRUE(h.tap(room.panel(1).child("close1_mc")));
+        EXPECT_EQ(shown_to_rule, before);
+        EXPECT_EQ(room.item(1).visible, before);
+    }
+}
+
+// Open and close both slide for the panel's seconds, or both jump for 0.
+TEST(PanelSettings, ThePanelsSecondsDecideASlideOrAJumpBothWays) {
+    for (double seconds : {0.0, 0.5}) {
+        SCOPED_TRACE(seconds);
+        Harness h("fixwatch", [seconds](engine::Settings& s) { s.panel.seconds = seconds; });
+        auto& room = h.level();
+        rt::Clip& panel = room.panel(1);
+        play::pick_up(h, 1);
+        play::press_item(h, 1);
+        EXPECT_EQ(panel.y == 330, seconds == 0) << panel.y;
+        h.wait(600);
+        EXPECT_EQ(panel.y, 330);
+        ASSERT_TRUE(h.tap(panel.child("close1_mc")));
+        EXPECT_EQ(panel.y == 1500, seconds == 0) << panel.y;
+        h.wait(600);
+        EXPECT_EQ(panel.y, 1500);
+    }
 }
 
 }  // namespace

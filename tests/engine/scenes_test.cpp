@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "tests/engine/play.h"
 
@@ -106,6 +107,17 @@ TEST(Scenes, GrantIntoSlotSixTurnsTheNextArrowOn) {
     EXPECT_FALSE(room.child("nhit").visible);
     EXPECT_EQ(room.child("next_inv").alpha, 1);
     EXPECT_EQ(inventory_fault(room), "");
+}
+
+// A clip's level as a level class: found only when the level is of that class.
+TEST(LevelOf, ATypedLookupFindsOnlyItsOwnClass) {
+    Harness h("fixwatch");
+    auto& room = h.level_as<RuleTableRoom>();
+    rt::Clip& clip = room.panel(1).child("close1_mc");
+    EXPECT_EQ(engine::find_level_of<RuleTableRoom>(clip), &room);
+    EXPECT_EQ(&engine::level_of<RuleTableRoom>(clip), &room);
+    EXPECT_EQ(engine::find_level_of<fixture::Level3Room>(clip), nullptr);
+    EXPECT_THROW(engine::level_of<fixture::Level3Room>(clip), std::logic_error);
 }
 
 TEST(LevelStart, RunsTenMillisecondsAfterTheHubAndArmsOnce) {

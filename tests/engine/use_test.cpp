@@ -89,9 +89,14 @@ TEST(Use, TheStepsOfARowRunInTheirOrder) {
                std::to_string(checkpoints) + " checkpoints";
     };
     probe->add_frame_script(2, [&] { seen.push_back("frame 2: " + state()); });
-    room.use_rules.push_back(
-        {{7}, 1, {}, {7}, {&room.use, 9}, {"probe", 2}, true, [&] { seen.push_back("own: " + state()); }});
-    room.use_rules.push_back({{7}, 1, {}, {}, {}, {"fd", 2}});  // fd stands only in "zoom3"
+    room.use_rules.push_back({.items = {7},
+                              .target = 1,
+                              .removes = {7},
+                              .sets = {&room.use, 9},
+                              .shows = {"probe", 2},
+                              .checkpoint = true,
+                              .effects = [&] { seen.push_back("own: " + state()); }});
+    room.use_rules.push_back({.items = {7}, .target = 1, .shows = {"fd", 2}});  // fd stands only in "zoom3"
     play::press_item(h, 7);
     ASSERT_TRUE(h.tap(room.child("hitstobj1")));
     EXPECT_EQ(seen, (std::vector<std::string>{"frame 2: removed, set, 0 checkpoints", "own: removed, set, 1 checkpoints"}));
@@ -138,6 +143,34 @@ TEST(Use, PuzzleHookRemovesItsItemsOnceWhenItsFlagIsSet) {
     EXPECT_EQ(held_items(room), std::vector<int>{4});
     EXPECT_TRUE(room.fr[3]);
     EXPECT_EQ(inventory_fault(room), "");
+}
+
+// A rule runs once every flag of `when` is set and its condition holds; then
+// its guard keeps it from running again.
+TEST(Use, AGuardedRuleWaitsForAllItsFlagsAndItsCondition) {
+    struct Case {
+        bool first, second, condition, runs;
+    };
+    for (const Case& c : {Case{true, true, true, true}, Case{true, false, true, false}, Case{false, true, true, false},
+                          Case{true, true, false, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.first << c.second << c.condition);
+        Harness h("fixwatch");
+        auto& room = h.level_as<RuleTableRoom>();
+        for (int n : {3, 4}) play::pick_up(h, n);
+        int runs = 0;
+        room.removal_rules = {{.when = {{&room.open, 20}, {&room.open, 21}},
+                               .condition = [&] { return c.condition; },
+                               .guard = {&room.fr, 20},
+                               .removes = {3},
+                               .effect = [&] { ++runs; }}};
+        room.open[20] = c.first;
+        room.open[21] = c.second;
+        room.run_removal_rules(0);
+        room.run_removal_rules(0);
+        EXPECT_EQ(runs, c.runs ? 1 : 0);
+        EXPECT_EQ(room.fr[20], c.runs);
+        EXPECT_EQ(held_items(room), c.runs ? std::vector<int>{4} : (std::vector<int>{3, 4}));
+    }
 }
 
 TEST(Use, Level3KeyedHandlersKeepOrClearTheSelection) {

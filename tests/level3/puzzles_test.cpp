@@ -3,16 +3,14 @@
 namespace level3_test {
 namespace {
 
-std::string str(int n) { return std::to_string(n); }
-
 TEST_F(Level3Play, EachPegSetsItsFlagOnItsLastStageAndTheLevelStays) {
     enter("z6");
     enter("z7");
     wait(150);
     for (int i = 1; i <= 6; ++i) {
-        tap("level.object.p" + str(i));
+        tap("level.object.p" + std::to_string(i));
         EXPECT_FALSE(level().a[4 + i]);
-        tap("level.object.p" + str(i));
+        tap("level.object.p" + std::to_string(i));
         EXPECT_TRUE(level().a[4 + i]) << "peg " << i;
     }
     tap("level.object.p1");
@@ -25,7 +23,7 @@ TEST_F(Level3Play, EachPegSetsItsFlagOnItsLastStageAndTheLevelStays) {
     tap("level.hit5");
     tap("level.drawhit3");
     tap("level.class_door.drawhit4");
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(frame("level.object.p" + str(i)), 3) << "rebuilt set, peg " << i;
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(frame("level.object.p" + std::to_string(i)), 3) << "rebuilt set, peg " << i;
 }
 
 // The letter locks: dials of 27 frames, frame 1 blank and frame 2 showing A.
@@ -41,7 +39,7 @@ struct LockCase {
 
 class LetterLocks : public Level3Play, public ::testing::WithParamInterface<LockCase> {
 protected:
-    std::string dial(int i) { return std::string(GetParam().dials) + str(i); }
+    std::string dial(int i) { return std::string(GetParam().dials) + std::to_string(i); }
     void turn(int i, int presses) {
         for (int n = 0; n < presses; ++n) tap(dial(i));
     }
@@ -85,7 +83,7 @@ TEST_F(Level3Play, TheCandleLockNeedsEveryCandle) {
     enter("z21");
     wait(150);
     for (int i = 1; i <= 6; ++i)
-        for (int n = 0; n < "THANKS"[i - 1] - 'A' + 1; ++n) tap("level.@puzzle4.l" + str(i));
+        for (int n = 0; n < "THANKS"[i - 1] - 'A' + 1; ++n) tap("level.@puzzle4.l" + std::to_string(i));
     wait(200);
     EXPECT_EQ(scene(), "z21");
     EXPECT_FALSE(level().a[26]);
