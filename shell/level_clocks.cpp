@@ -23,8 +23,7 @@ static_assert(std::ranges::all_of(remote_levels_saving_before_score, is_remote_l
               "a row of the remote levels' saves names no remote level");
 
 bool saves_before_score(int n) {
-    return is_remote_level(n) && std::ranges::find(remote_levels_saving_before_score, n) !=
-                                     remote_levels_saving_before_score.end();
+    return std::ranges::find(remote_levels_saving_before_score, n) != remote_levels_saving_before_score.end();
 }
 
 // 50000 / seconds * 100 in double precision, cut toward zero; no time gives 0.
