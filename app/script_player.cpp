@@ -20,21 +20,6 @@ struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::vector<std::string> split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (char c : s) {
-        if (c == sep) {
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    out.push_back(cur);
-    return out;
-}
-
 std::string trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r");
     if (a == std::string::npos) return "";
@@ -302,7 +287,7 @@ std::string path_of(const rt::Clip& c) {
 
 rt::Clip& resolve_path(Game& game, const std::string& path) {
     if (path.empty()) throw std::runtime_error("a PATH is needed");
-    auto steps = split(path, '.');
+    auto steps = rt::path_steps(path);
     rt::Clip* at = nullptr;
     for (size_t i = 0; i < steps.size(); ++i) {
         const std::string& step = steps[i];

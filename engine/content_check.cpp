@@ -9,17 +9,6 @@ namespace engine {
 
 namespace {
 
-std::vector<std::string> steps_of(const std::string& path) {
-    std::vector<std::string> steps;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t dot = path.find('.', start);
-        steps.push_back(path.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-        if (dot == std::string::npos) return steps;
-        start = dot + 1;
-    }
-}
-
 std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
 std::string names_of(const std::vector<const rt::Symbol*>& symbols) {
@@ -54,7 +43,7 @@ private:
     void path(const std::string& row, const std::string& path, int frame = 0) {
         if (path.empty()) return fault(row, "empty path");
         std::vector<const rt::Symbol*> at = {&symbol_};
-        const std::vector<std::string> steps = steps_of(path);
+        const std::vector<std::string> steps = rt::path_steps(path);
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const bool on_frame = i == 0 && frame > 0;
             std::vector<const rt::Symbol*> next;

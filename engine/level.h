@@ -257,9 +257,8 @@ public:
     // Steps 1 to 5 of the level-end sequence, run by `end_clip`'s frame
     // script (or the level's own frame), then the shell's closing save.
     void level_end_sequence(rt::Clip& end_clip);
-    // The sequence's last step, the same for every level: sends the shell to
-    // its escape page. Each level names it after its number (level1's
-    // tweeningFunc1 forwards here).
+    // The sequence's last step (tweeningFunc1 to tweeningFunc4, one routine
+    // as it is the same for every level): sends the shell to its escape page.
     void tweeningFunc();
 
     // --- inventory ----------------------------------------------------------

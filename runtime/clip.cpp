@@ -77,6 +77,16 @@ Clip& Clip::child(const std::string& name) const {
                      std::to_string(frame_));
 }
 
+std::vector<std::string> path_steps(const std::string& dotted) {
+    std::vector<std::string> steps;
+    for (size_t start = 0;;) {
+        size_t dot = dotted.find('.', start);
+        steps.push_back(dotted.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+        if (dot == std::string::npos) return steps;
+        start = dot + 1;
+    }
+}
+
 Clip& Clip::descendant(const std::string& dotted) const {
     const Clip* at = this;
     size_t start = 0;

@@ -13,6 +13,10 @@
 namespace rt {
 
 class Clip;
+
+// The steps of a dot-separated path of names: "cup.cu1" is "cup", "cu1".
+// An empty step stays in its place (a path "a..b" has three).
+std::vector<std::string> path_steps(const std::string& dotted);
 using ClipPtr = std::shared_ptr<Clip>;
 using Handler = std::function<void(Event&)>;
 

@@ -34,8 +34,6 @@ namespace {
 constexpr std::size_t max_store_bytes = 1 << 20;
 constexpr const char* too_large = "is larger than 1 MiB, which no store is";
 
-std::string errno_text(int err) { return std::error_code(err, std::generic_category()).message(); }
-
 std::string utc_stamp() {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -130,45 +128,21 @@ std::optional<fs::path> copy_aside(const fs::path& file, const std::string& byte
     return std::nullopt;
 }
 
-// Why a file with this status cannot be a store file, or "" if it can be.
-std::string unfit(const struct stat& st) {
-    if (!S_ISREG(st.st_mode)) return std::string("is ") + file_kind(st.st_mode) + ", not a regular file";
-    if (static_cast<std::size_t>(st.st_size) > max_store_bytes) return too_large;
-    return "";
-}
-
 // The bytes of the store file, or nothing with `why` set. Only a regular
-// file is opened, as opening a device can itself do something, and
-// without blocking, so that a FIFO put there meanwhile cannot hold up the
-// start; the read stops past the bound should the file grow meanwhile.
+// file of at most max_store_bytes is read, and it is opened without
+// blocking (rt::read_regular_file), so that a FIFO or a device put there
+// cannot hold up the start.
 std::optional<std::string> read_store_file(const fs::path& file, std::string& why) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) {
-        why = "cannot be read (" + errno_text(errno) + ")";
-        return std::nullopt;
+    FileRefusal refusal;
+    std::optional<std::string> bytes = read_regular_file(file.string(), max_store_bytes, refusal);
+    if (bytes) return bytes;
+    switch (refusal.reason) {
+        case FileRefusal::Reason::not_regular:
+            why = std::string("is ") + file_kind(refusal.mode) + ", not a regular file";
+            break;
+        case FileRefusal::Reason::too_large: why = too_large; break;
+        case FileRefusal::Reason::system: why = "cannot be read (" + errno_text(refusal.error) + ")"; break;
     }
-    if (why = unfit(st); !why.empty()) return std::nullopt;
-
-    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) {
-        why = "cannot be read (" + errno_text(errno) + ")";
-        return std::nullopt;
-    }
-    if (why = unfit(st); !why.empty()) return std::nullopt;
-
-    std::string bytes;
-    char chunk[65536];
-    while (bytes.size() <= max_store_bytes) {
-        ssize_t n = ::read(fd.get(), chunk, std::min(sizeof chunk, max_store_bytes + 1 - bytes.size()));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            why = "cannot be read (" + errno_text(errno) + ")";
-            return std::nullopt;
-        }
-        if (n == 0) return bytes;
-        bytes.append(chunk, static_cast<std::size_t>(n));
-    }
-    why = too_large;
     return std::nullopt;
 }
 

@@ -1,12 +1,13 @@
 #include "runtime/store_lock.h"
 
+#include "runtime/regular_file.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 
 namespace rt {
 
@@ -16,7 +17,7 @@ StoreLock::StoreLock(const std::filesystem::path& lock_file, Wait wait) {
     fd_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
-        error_ = std::error_code(errno, std::generic_category()).message();
+        error_ = errno_text(errno);
         return;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -33,7 +34,7 @@ StoreLock::StoreLock(const std::filesystem::path& lock_file, Wait wait) {
     } else if (errno == EWOULDBLOCK) {
         state_ = State::busy;
     } else {
-        error_ = std::error_code(errno, std::generic_category()).message();
+        error_ = errno_text(errno);
     }
 }
 

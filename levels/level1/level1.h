@@ -16,8 +16,6 @@ namespace level1 {
 class level1 : public engine::Level {
 public:
     level1();
-    // The level-end sequence's last step under this level's name.
-    void tweeningFunc1() { tweeningFunc(); }
 
     // --- progress flags (th and g are the engine's) ----------------------
     engine::Flags use;   // a use on target N has been made

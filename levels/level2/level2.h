@@ -17,8 +17,6 @@ namespace level2 {
 class level2 : public engine::Level {
 public:
     level2();
-    // The level-end sequence's last step under this level's name.
-    void tweeningFunc2() { tweeningFunc(); }
 
     // --- progress flags (th and g are the engine's) ----------------------
     engine::Flags use;   // a use on target N has been made

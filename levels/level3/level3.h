@@ -20,8 +20,6 @@ namespace level3 {
 class level3 : public engine::Level {
 public:
     level3();
-    // The level-end sequence's last step under this level's name.
-    void tweeningFunc3() { tweeningFunc(); }
 
     // --- the engine's fields under level 3's names --------------------------
     bool& gameStart = gamestart;

@@ -17,8 +17,6 @@ namespace level4 {
 class level4 : public engine::Level {
 public:
     level4();
-    // The level-end sequence's last step under this level's name.
-    void tweeningFunc4() { tweeningFunc(); }
 
     // --- progress flags (th and g are the engine's) ----------------------
     engine::Flags use;   // a use on target N has been made
