@@ -63,12 +63,12 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes a rename or a new file in the folder itself durable.
-bool sync_dir(const fs::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
+// Makes a rename or a new file in the folder itself durable; gives 0, or
+// the errno of the step that failed.
+int sync_dir(const fs::path& dir) {
+    UniqueFd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) return errno;
+    return ::fsync(fd.get()) == 0 ? 0 : errno;
 }
 
 // Renames the file to a fresh aside name without ever replacing an
@@ -267,8 +267,12 @@ private:
     void take_in(const FileRead& found);
     void set_aside(const std::string& why);
     void copy_dropped_aside(const std::string& bytes, const std::map<std::string, std::string>& dropped);
-    bool write_file();
+    std::optional<std::string> write_file();
     void warn(const std::string& line) { service_.warnings_ << "store " << name_ << ": " << line << std::endl; }
+    void warn_once(bool& warned, const std::string& line) {
+        if (!warned) warn(line);
+        warned = true;
+    }
 
     FileStoreService& service_;
     std::string name_;
@@ -285,6 +289,10 @@ private:
     // overwrite the only copy of what the player had.
     bool flush_blocked_ = false;
     bool lock_warned_ = false;
+    // Set from a failed save until the next one that lands, so that a
+    // folder where nothing can be saved is named once, not at every save.
+    bool not_saving_warned_ = false;
+    bool sync_warned_ = false;
 };
 
 void FileStore::load() {
@@ -364,26 +372,45 @@ void FileStore::copy_dropped_aside(const std::string& bytes, const std::map<std:
 bool FileStore::update(const std::function<void(KeyValueStore&)>& change) {
     std::error_code ec;
     if (!flush_blocked_) fs::create_directories(service_.dir(), ec);
-    if (flush_blocked_ || ec) {
-        change(*this);
-        return false;
-    }
+    const bool can_try = !flush_blocked_ && !ec;
     // Held until after the rename: no other copy reads the file in between
     // to merge into, nor takes the temporary file for a killed flush's.
-    StoreLock lock(lock_file_, StoreLock::Wait::until_free);
-    if (!lock.held() && !lock_warned_) {
-        lock_warned_ = true;
-        warn("cannot lock " + lock_file_.string() + " (" + lock.error() +
-             "); saving without it, so another copy of the program saving at the same time can undo this save");
+    std::optional<StoreLock> lock;
+    if (can_try) {
+        lock.emplace(lock_file_, StoreLock::Wait::until_free);
+        take_in(read_file());
     }
-    take_in(read_file());
+    // What the change sets counts only once it is on the device: a save that
+    // fails leaves values and pending keys as the file and the writes before
+    // it left them, so that no later rule mistakes this copy's unsaved value
+    // for the one the file holds.
+    const std::map<std::string, nlohmann::json> values_before = values_;
+    const std::set<std::string> written_before = written_;
     change(*this);
-    if (flush_blocked_ || !write_file()) return false;
+
+    std::optional<std::string> failure;
+    if (ec) failure = "cannot make the folder " + service_.dir().string() + " (" + ec.message() + ")";
+    else if (flush_blocked_) failure = file_.string() + " could not be kept aside, so it is not overwritten";
+    else failure = write_file();
+    if (failure) {
+        values_ = values_before;
+        written_ = written_before;
+        warn_once(not_saving_warned_, "progress is not being saved: " + *failure);
+        return false;
+    }
     written_.clear();
+    not_saving_warned_ = false;
+    if (!lock->held())
+        warn_once(lock_warned_, "cannot lock " + lock_file_.string() + " (" + lock->error() +
+                                    "); saving without it, so another copy of the program saving at the same time "
+                                    "can undo this save");
     return true;
 }
 
-bool FileStore::write_file() {
+// Gives why the file was not replaced, or nothing once the rename has
+// landed: from then on the save is made, and a folder that cannot be synced
+// only puts it at risk of a power cut.
+std::optional<std::string> FileStore::write_file() {
     const fs::path& dir = service_.dir();
     nlohmann::json top = nlohmann::json::object();
     for (const auto& [key, value] : values_) top[key] = value;
@@ -393,7 +420,7 @@ bool FileStore::write_file() {
     std::vector<char> temp_name(pattern.begin(), pattern.end());
     temp_name.push_back('\0');
     UniqueFd fd(::mkostemp(temp_name.data(), O_CLOEXEC));
-    if (fd.get() < 0) return false;
+    if (fd.get() < 0) return "cannot make a file in " + dir.string() + " (" + errno_text(errno) + ")";
     const fs::path temp(temp_name.data());
     service_.temp_file_created(temp);
 
@@ -401,19 +428,31 @@ bool FileStore::write_file() {
     // killed flush's, so this one is locked as well. The lock being taken
     // means such a version is removing the file; a file system without
     // locks leaves nothing to fear from one.
-    bool ok = (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) && write_all(fd.get(), text) &&
-              ::fsync(fd.get()) == 0;
-    if (!ok || !service_.temp_file_written(temp) || ::rename(temp.c_str(), file_.c_str()) != 0) {
+    std::optional<std::string> failure;
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        failure = "another program is removing " + temp.string();
+    else if (!write_all(fd.get(), text) || ::fsync(fd.get()) != 0)
+        failure = "cannot write " + temp.string() + " (" + errno_text(errno) + ")";
+    else if (!service_.temp_file_written(temp))
+        failure = "the save was stopped before it replaced " + file_.string();
+    else if (::rename(temp.c_str(), file_.c_str()) != 0)
+        failure = "cannot rename " + temp.string() + " to " + file_.string() + " (" + errno_text(errno) + ")";
+    if (failure) {
         ::unlink(temp.c_str());
-        return false;
+        return failure;
     }
     last_bytes_ = std::move(text);
-    return sync_dir(dir);
+    if (int err = service_.sync_folder(dir))
+        warn_once(sync_warned_, "saved, but cannot sync the folder " + dir.string() + " (" + errno_text(err) +
+                                    "), so the save may not survive a power cut");
+    return std::nullopt;
 }
 
 FileStoreService::FileStoreService(fs::path dir, std::ostream& warnings) : dir_(std::move(dir)), warnings_(warnings) {}
 
 FileStoreService::~FileStoreService() = default;
+
+int FileStoreService::sync_folder(const fs::path& dir) { return sync_dir(dir); }
 
 bool is_plain_store_name(const std::string& name) {
     if (name.empty() || name.front() == '.') return false;

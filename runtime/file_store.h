@@ -17,7 +17,10 @@
 // folder: a flush holds the store's lock (<dir>/.<name>.json.lock) from
 // before it makes its temporary file until after the rename, and under it
 // reads the file again, so that it changes only the keys this copy wrote
-// and keeps what the others saved meanwhile. A file that cannot be used (not one JSON
+// and keeps what the others saved meanwhile. A save that fails leaves no
+// trace in memory: the next one reads what the file holds, as if the failed
+// one had never been tried. A save whose rename has landed is a save, even
+// when the folder cannot be synced after it. A file that cannot be used (not one JSON
 // object, not a regular file, larger than 1 MiB) is kept aside under a
 // fresh name (<name>.json.bad-<UTC time>-<n>) so that nothing the player
 // had is lost; so is a copy of one with keys the store cannot hold.
@@ -27,8 +30,8 @@ class FileStore;
 
 class FileStoreService : public StoreService {
 public:
-    // Problems with the files (kept-aside copies, dropped keys) are reported
-    // as one line each on `warnings`.
+    // Problems with the files (kept-aside copies, dropped keys, saves that
+    // cannot be made) are reported as one line each on `warnings`.
     explicit FileStoreService(std::filesystem::path dir, std::ostream& warnings = std::cerr);
     ~FileStoreService() override;
     FileStoreService(const FileStoreService&) = delete;
@@ -51,6 +54,9 @@ protected:
         (void)temp;
         return true;
     }
+    // Makes the rename of a flush durable by syncing the folder; gives 0, or
+    // the errno of what failed. Tests override it to fail.
+    virtual int sync_folder(const std::filesystem::path& dir);
 
 private:
     friend class FileStore;

@@ -40,7 +40,10 @@ public:
     // Brings the store up to what the device holds, runs `change`, which may
     // read and write, and flushes, with no other copy flushing in between:
     // a rule that reads a value before writing it sees the value it
-    // replaces. `change` runs also when the flush is bound to fail.
+    // replaces. `change` runs also when the flush is bound to fail; what it
+    // wrote then is dropped, so that it never stands in for what the device
+    // holds at the next update. A flush whose values reached the device
+    // counts as made.
     virtual bool update(const std::function<void(KeyValueStore&)>& change) {
         change(*this);
         return flush();

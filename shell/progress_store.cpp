@@ -58,11 +58,16 @@ void Mainclass::load_progress_store() {
 // which is set back to it: a stored score or time never changes, and the
 // unlock count never falls. The rule runs against the store as it stands
 // on the device, with no other copy of the game saving in between, so that
-// it holds also for what another copy saved since this one started.
+// it holds also for what another copy saved since this one started. What a
+// failed save meant to write stays in the fields, and the next save runs
+// the same rules with it against the file: a score or time the file lacks
+// is written then, and of two unlock counts the larger stands, so a count
+// this copy raised but could not save is neither lost nor let to lower
+// another copy's.
 void Mainclass::incFunc() {
     sharedObj->update([this](rt::KeyValueStore& store) {
         if (selectCnt < level_count) {
-            if (auto v = stored_unlock_count(store)) selectCnt = *v;
+            if (auto v = stored_unlock_count(store)) selectCnt = std::max<double>(selectCnt, *v);
             // Never past the last level, whatever lev holds.
             if (selectCnt < lev + 1) selectCnt = std::min(lev + 1, level_count);
             store.write(unlock_key, static_cast<int>(selectCnt));

@@ -1,11 +1,15 @@
 // Two copies of the game on one data folder, each a process of its own,
 // saving while the other plays, as a player gets by starting the game twice.
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "runtime/file_store.h"
 #include "shell_fixture.h"
 #include "tests/common/deadline.h"
 #include "tests/common/forked_copy.h"
@@ -133,6 +137,150 @@ TEST(ProgressStoreCopies, TwoCopiesPlayingAtOnceLoseNoKeyAndKeepTheStoredValues)
     }
     std::cout << rounds << " rounds of two copies of the game saving, " << keys_lost << " keys lost or changed\n";
     EXPECT_EQ(keys_lost, 0);
+}
+
+// A data folder whose saves this copy can make fail: with a full disk a
+// save stops before its rename; with a folder that cannot be synced (one
+// the player may not read, or a file system that refuses a folder's fsync)
+// the rename lands and only the sync after it fails.
+class FaultyDisk : public rt::FileStoreService {
+public:
+    FaultyDisk(const fs::path& dir, std::ostream& warnings) : rt::FileStoreService(dir, warnings) {}
+    bool full = false;
+    bool sync_fails = false;
+
+protected:
+    bool temp_file_written(const fs::path&) override { return !full; }
+    int sync_folder(const fs::path& dir) override { return sync_fails ? EIO : rt::FileStoreService::sync_folder(dir); }
+};
+
+using Step = std::function<void(shell::Mainclass&, FaultyDisk&)>;
+
+// A local level won after its seconds: the level-end sequence's saves (the
+// one before the score in levels 2 and 3, the one on the escape page).
+Step win_local(int level, int seconds) {
+    return [=](shell::Mainclass& m, FaultyDisk&) {
+        m.lev = level;
+        m.timeCount(level) = seconds;
+        if (level == 2 || level == 3) m.incFunc();
+        m.scoreFunc(level);
+        m.level_end_save();
+    };
+}
+// A remote level won: its score method, which saves first for levels 13 to 15.
+Step win_remote(int level, int seconds) {
+    return [=](shell::Mainclass& m, FaultyDisk&) {
+        m.lev = level;
+        m.timeCount(level) = seconds;
+        m.scoreFunc(level);
+    };
+}
+Step disk(bool full, bool sync_fails, Step then) {
+    return [=](shell::Mainclass& m, FaultyDisk& d) {
+        d.full = full;
+        d.sync_fails = sync_fails;
+        then(m, d);
+    };
+}
+Step on_full_disk(Step s) { return disk(true, false, s); }
+Step on_good_disk(Step s) { return disk(false, false, s); }
+Step on_unsyncable_folder(Step s) { return disk(false, true, s); }
+Step nothing() {
+    return [](shell::Mainclass&, FaultyDisk&) {};
+}
+
+struct FailedSaveCase {
+    const char* name;
+    json stored_before;
+    std::vector<Step> a, b;  // each copy's steps, one a turn
+    std::string order;
+    json stored_after;  // the whole file at the end
+    const char* a_warns;  // what copy A's store says on stderr
+};
+
+// Each step stands at a turn of its own; the copy reports its fields and
+// what its store said.
+void run_steps(ForkedCopy::Turns& turns, shell::Mainclass& m, FaultyDisk& d, const std::vector<Step>& steps,
+               const std::ostringstream& warnings) {
+    for (const Step& step : steps) {
+        turns.turn();
+        step(m, d);
+    }
+    json fields{{"selectCnt", m.selectCnt}};
+    for (int n = 1; n <= shell::level_count; ++n) {
+        if (m.gameScore(n) > 0) fields[score_key(n)] = m.gameScore(n);
+        if (m.timeCount(n) > 0) fields[count_key(n)] = m.timeCount(n);
+    }
+    turns.report(json{{"fields", fields}, {"warnings", warnings.str()}}.dump());
+}
+
+// A save that failed, whole or only in its folder sync, must never let this
+// copy's unsaved values stand in for what the file holds: the next save
+// runs the rules against the file, so the other copy's progress stays, and
+// what this copy won and could not save is written then.
+TEST(ProgressStoreCopies, AFailedSaveUndoesNothingTheOtherCopySavedAndItsWinIsSavedNextTime) {
+    const json level_one = {{"gameScore1", 33333}, {"timeCount1", 150}};
+    auto with = [&](json more) {
+        json all = level_one;
+        all.update(more);
+        return all;
+    };
+    const std::vector<FailedSaveCase> cases{
+        {"(a) the unlock count never falls", with({{"selectCnt", 14}}),
+         {on_full_disk(win_remote(14, 60)), on_good_disk(win_remote(13, 600))}, {win_remote(15, 30)}, "ABA",
+         with({{"selectCnt", 16}, {"timeCount15", 30}, {"timeCount14", 60}, {"gameScore14", 83333},
+               {"timeCount13", 600}}),
+         "progress is not being saved"},
+        {"(a) alone: the count raised by the failed save is saved next", with({{"selectCnt", 14}}),
+         {on_full_disk(win_remote(14, 60)), on_good_disk(win_remote(13, 600))}, {nothing()}, "ABA",
+         with({{"selectCnt", 15}, {"timeCount14", 60}, {"gameScore14", 83333}, {"timeCount13", 600}}),
+         "progress is not being saved"},
+        {"(b) a stored score and time stay", with({{"selectCnt", 13}}),
+         {on_full_disk(win_local(2, 100)), on_good_disk(win_local(3, 120))}, {win_local(2, 10)}, "ABA",
+         with({{"selectCnt", 13}, {"timeCount2", 10}, {"gameScore2", 500000}, {"timeCount3", 120},
+               {"gameScore3", 41666}}),
+         "progress is not being saved"},
+        {"(b) alone: the level won on the full disk is saved next", with({{"selectCnt", 13}}),
+         {on_full_disk(win_local(2, 100)), on_good_disk(win_local(3, 120))}, {nothing()}, "ABA",
+         with({{"selectCnt", 13}, {"timeCount2", 100}, {"gameScore2", 50000}, {"timeCount3", 120},
+               {"gameScore3", 41666}}),
+         "progress is not being saved"},
+        {"(c) a folder that cannot be synced: every save landed", with({{"selectCnt", 14}}),
+         {on_unsyncable_folder(win_remote(14, 60)), on_unsyncable_folder(win_remote(13, 600))},
+         {win_remote(15, 30)}, "ABA",
+         with({{"selectCnt", 16}, {"timeCount15", 30}, {"timeCount14", 60}, {"gameScore14", 83333},
+               {"timeCount13", 600}}),
+         "may not survive a power cut"},
+    };
+    Deadline deadline(300);
+    for (const FailedSaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write_store(c.stored_before);
+        std::ostringstream warnings;
+        auto store = std::make_shared<FaultyDisk>(dir.path(), warnings);
+        ShellGame started(store);
+        const auto [end_a, end_b] = test_support::play_two_copies(
+            [&](ForkedCopy::Turns& t) { run_steps(t, started.shell(), *store, c.a, warnings); },
+            [&](ForkedCopy::Turns& t) { run_steps(t, started.shell(), *store, c.b, warnings); }, c.order);
+        ASSERT_TRUE(end_a.ok) << end_a.status;
+        ASSERT_TRUE(end_b.ok) << end_b.status;
+
+        const json stored = stored_file(dir);
+        EXPECT_EQ(stored, c.stored_after);
+        // A saved last: its fields hold what the file holds (a score computed
+        // after its last save is not in the file yet).
+        const json a = json::parse(end_a.report);
+        for (const auto& [key, value] : a.at("fields").items())
+            if (stored.contains(key)) {
+                EXPECT_EQ(value, stored.at(key)) << key;
+            }
+        // Said once, however many saves it spoilt.
+        const std::string said = a.at("warnings");
+        EXPECT_NE(said.find(c.a_warns), std::string::npos) << said;
+        EXPECT_EQ(said.find(c.a_warns), said.rfind(c.a_warns)) << said;
+        EXPECT_EQ(json::parse(end_b.report).at("warnings"), "");
+    }
 }
 
 }  // namespace

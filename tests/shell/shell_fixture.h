@@ -74,9 +74,17 @@ inline app::GameOptions options_for(const std::filesystem::path& data_dir) {
     return o;
 }
 
+inline rt::Services with_store(std::shared_ptr<rt::StoreService> store) {
+    rt::Services services;
+    services.store = std::move(store);
+    return services;
+}
+
 // The game with its real assets, the recording services and stand-in levels.
 struct ShellGame {
     explicit ShellGame(const std::filesystem::path& data_dir = {}) : game(options_for(data_dir)) {}
+    // The game on a store service of the test's own (one with failing saves).
+    explicit ShellGame(std::shared_ptr<rt::StoreService> store) : game(options_for({}), with_store(std::move(store))) {}
 
     shell::Mainclass& shell() { return dynamic_cast<shell::Mainclass&>(game.root()); }
     rt::Runtime& runtime() { return game.runtime(); }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -227,11 +228,77 @@ TEST_P(InterruptedFlushTest, OldFileStaysIntactAndIsReadAfterRestart) {
     store.write("selectCnt", 16);
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(json::parse(slurp(file())), json({{"selectCnt", 16}, {"gameScore1", 100}}));
-    EXPECT_EQ(warnings.str(), "");
+    // The failed save said it saved nothing; a crash says nothing.
+    const auto lines = lines_of(warnings.str());
+    if (GetParam() == Stop::fail) {
+        ASSERT_EQ(lines.size(), 1u) << warnings.str();
+        EXPECT_NE(lines[0].find("progress is not being saved: the save was stopped"), std::string::npos) << lines[0];
+    } else {
+        EXPECT_EQ(warnings.str(), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, InterruptedFlushTest, ::testing::Values(Stop::fail, Stop::crash),
                          [](const auto& info) { return info.param == Stop::fail ? "failed" : "crashed"; });
+
+// A folder whose saves the test makes fail before their rename (a full
+// disk), or land without the folder sync after the rename.
+class FaultyFolderService : public rt::FileStoreService {
+public:
+    using rt::FileStoreService::FileStoreService;
+    bool full = false;
+    bool sync_fails = false;
+
+protected:
+    bool temp_file_written(const fs::path&) override { return !full; }
+    int sync_folder(const fs::path& dir) override { return sync_fails ? EIO : rt::FileStoreService::sync_folder(dir); }
+};
+
+// A failed update leaves nothing of its change behind: the next update's
+// rule reads what the file holds, here what another copy saved meanwhile.
+// A plain write whose flush failed is still written by the next flush.
+TEST_F(FileStoreTest, AFailedUpdateLeavesNothingPendingAndTheNextOneReadsTheFile) {
+    FaultyFolderService faulty(dir.path(), warnings);
+    rt::FileStoreService other(dir.path(), warnings);
+    auto& mine = faulty.open("Plovrin");
+    faulty.full = true;
+    EXPECT_FALSE(mine.update([](rt::KeyValueStore& s) { s.write("selectCnt", 15); }));
+    EXPECT_FALSE(mine.read("selectCnt"));  // the file holds none
+    mine.write("gameScore1", 100);
+    EXPECT_FALSE(mine.flush());
+
+    other.open("Plovrin").write("selectCnt", 16);
+    ASSERT_TRUE(other.open("Plovrin").flush());
+
+    faulty.full = false;
+    std::optional<json> seen;
+    EXPECT_TRUE(mine.update([&](rt::KeyValueStore& s) { seen = s.read("selectCnt"); }));
+    EXPECT_EQ(seen, json(16));
+    EXPECT_EQ(json::parse(slurp(file())), json({{"selectCnt", 16}, {"gameScore1", 100}}));
+    const auto lines = lines_of(warnings.str());
+    ASSERT_EQ(lines.size(), 1u) << warnings.str();  // two failed saves in a row, one line
+    EXPECT_NE(lines[0].find("progress is not being saved"), std::string::npos) << lines[0];
+}
+
+TEST_F(FileStoreTest, ASaveWhoseFolderCannotBeSyncedIsASave) {
+    FaultyFolderService faulty(dir.path(), warnings);
+    faulty.sync_fails = true;
+    auto& store = faulty.open("Plovrin");
+    for (int n = 1; n <= 2; ++n) {
+        store.write("gameScore1", n);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(json::parse(slurp(file())), json({{"gameScore1", n}}));
+    }
+    // Another copy's save in between is taken in, not overwritten.
+    rt::FileStoreService other(dir.path(), warnings);
+    other.open("Plovrin").write("selectCnt", 16);
+    ASSERT_TRUE(other.open("Plovrin").flush());
+    EXPECT_TRUE(store.update([](rt::KeyValueStore& s) { s.write("timeCount1", 7); }));
+    EXPECT_EQ(json::parse(slurp(file())), json({{"selectCnt", 16}, {"gameScore1", 2}, {"timeCount1", 7}}));
+    const auto lines = lines_of(warnings.str());
+    ASSERT_EQ(lines.size(), 1u) << warnings.str();
+    EXPECT_NE(lines[0].find("may not survive a power cut"), std::string::npos) << lines[0];
+}
 
 // What a directory entry is, down to its bytes, without opening anything
 // but regular files and folders.
