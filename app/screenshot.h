@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "runtime/runtime.h"
+#include "app/game.h"
 
 namespace app {
 
-// Renders the stage into PNG files with the desktop renderer; needs no
-// display. What the renderer sets up (the font, the texts) is kept from one
-// shot to the next.
+// Renders the stage, with the overlays the window draws above it, into PNG
+// files with the desktop renderer; needs no display. What the renderer sets
+// up (the font, the texts) is kept from one shot to the next.
 class Screenshots {
 public:
     Screenshots();
@@ -17,7 +17,7 @@ public:
     Screenshots(const Screenshots&) = delete;
     Screenshots& operator=(const Screenshots&) = delete;
 
-    bool write(rt::Runtime& runtime, const std::string& path, std::string& error);
+    bool write(Game& game, const std::string& path, std::string& error);
 
 private:
     struct Writer;

@@ -143,7 +143,7 @@ public:
     void tapat(const Words& w) {
         double x = parse_number(w[0], "X"), y = parse_number(w[1], "Y");
         require_on_stage(x, y, "the point");
-        game_.runtime().tap(x, y);
+        game_.tap(x, y);  // what lies over the stage there takes it, as in the window
     }
 
     void wait(const Words& w) {
@@ -169,7 +169,7 @@ public:
 
     void shot(const Words& w) {
         std::string error;
-        if (!shots_.write(game_.runtime(), w[0], error)) throw ScriptError(error);
+        if (!shots_.write(game_, w[0], error)) throw ScriptError(error);
     }
 
     void expect(const Words& w) {
@@ -204,18 +204,20 @@ public:
 
 private:
     // A press and/or release at the centre of PATH's visible bounds, as a
-    // player's finger would make it: on the stage and reaching PATH.
+    // player's finger would make it: on the stage, under nothing the window
+    // puts over it, and reaching PATH.
     void press(const std::string& path, bool press_down, bool release) {
-        auto& rt = game_.runtime();
         rt::Clip& c = resolve_path(game_, path);
         auto [x, y] = centre_of(c, path);
+        const std::string at = "(" + format_number(x) + ", " + format_number(y) + ")";
         require_on_stage(x, y, "the centre of " + path);
-        rt::Clip* receiver = rt.hit_test(x, y);
+        if (std::string cover = game_.cover_at(x, y); !cover.empty())
+            throw ScriptError("the centre of " + path + ", " + at + ", lies under " + cover + ", which covers it");
+        rt::Clip* receiver = game_.runtime().hit_test(x, y);
         if (receiver != &c && !c.is_ancestor_of(receiver))
-            throw ScriptError("the press at (" + format_number(x) + ", " + format_number(y) + ") reaches " +
-                              path_of(*receiver) + " instead");
-        if (press_down) rt.pointer_down(x, y);
-        if (release) rt.pointer_up(x, y);
+            throw ScriptError("the press at " + at + " reaches " + path_of(*receiver) + " instead");
+        if (press_down) game_.press(x, y);
+        if (release) game_.release(x, y);
     }
 
     void require_on_stage(double x, double y, const std::string& what) {

@@ -25,7 +25,7 @@ int run_window_mode(const GameOptions& options, const WindowModeOptions& window_
     auto desktop = rt::sdl::make_desktop_services(base, std::string(shell::settings::store_page));
     GameOptions window_options = options;
     window_options.replay_shuffles = false;
-    Game game(window_options, desktop.services);
+    Game game(window_options, desktop.services, desktop.session);
     rt::sdl::WindowOptions window;
     window.title = "Escape";
     window.program_name = "escape";

@@ -94,9 +94,9 @@ void shot(benchmark::State& state) {
     Screen screen(1, "expect scene bg1");
     app::Screenshots shots;
     std::string path = shot_path(), error;
-    if (!shots.write(screen.game.runtime(), path, error)) state.SkipWithError(error.c_str());
+    if (!shots.write(screen.game, path, error)) state.SkipWithError(error.c_str());
     for (auto _ : state)
-        if (!shots.write(screen.game.runtime(), path, error)) state.SkipWithError(error.c_str());
+        if (!shots.write(screen.game, path, error)) state.SkipWithError(error.c_str());
 }
 BENCHMARK(shot)->Unit(benchmark::kMillisecond);
 
@@ -106,7 +106,7 @@ void first_shot(benchmark::State& state) {
     std::string path = shot_path(), error;
     for (auto _ : state) {
         app::Screenshots shots;
-        if (!shots.write(screen.game.runtime(), path, error)) state.SkipWithError(error.c_str());
+        if (!shots.write(screen.game, path, error)) state.SkipWithError(error.c_str());
     }
 }
 BENCHMARK(first_shot)->Unit(benchmark::kMillisecond);

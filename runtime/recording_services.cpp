@@ -108,9 +108,13 @@ void RecordingApp::quit() {
 void RecordingApp::back_default() { log_.add("app back_default"); }
 
 void RecordingAdverts::set_units(const std::string& banner_unit, const std::string& interstitial_unit) {
+    banner_unit_ = banner_unit;
     log_.add("adverts set_units " + banner_unit + " " + interstitial_unit);
 }
-void RecordingAdverts::show_banner() { log_.add("adverts show_banner bottom_center 320x50"); }
+void RecordingAdverts::show_banner() {
+    banner_shown_ = true;
+    log_.add("adverts show_banner bottom_center 320x50");
+}
 bool RecordingAdverts::interstitial_ready() const {
     log_.add(std::string("adverts interstitial_ready ") + (ready ? "yes" : "no"));
     return ready;

@@ -140,9 +140,14 @@ public:
     void show_interstitial() override;
     void load_interstitial() override;
     bool ready = false;  // what interstitial_ready answers
+    // The banner shows from show_banner on, as the window's does.
+    bool banner_shown() const { return banner_shown_; }
+    const std::string& banner_unit() const { return banner_unit_; }
 
 private:
     ServiceLog& log_;
+    bool banner_shown_ = false;
+    std::string banner_unit_;
 };
 
 class RecordingRating : public RatingService {

@@ -1,5 +1,8 @@
 #include "runtime/sdl/advert_stand_in.h"
 
+#include "runtime/banner.h"
+#include "runtime/sdl/banner_overlay.h"
+
 namespace rt::sdl {
 
 namespace {
@@ -47,21 +50,12 @@ void AdvertStandIn::load_interstitial() {
     log_ << "adverts load_interstitial\n";
 }
 
-Rect AdvertStandIn::banner_bounds(double stage_w, double stage_h) {
-    return Rect{(stage_w - banner_w) / 2, stage_h - banner_h, banner_w, banner_h};
-}
-
 Rect AdvertStandIn::close_bounds(double stage_w, double) {
     return Rect{stage_w - close_w - close_margin, close_margin, close_w, close_h};
 }
 
 void AdvertStandIn::draw(Painter& painter, double stage_w, double stage_h) {
-    if (banner_) {
-        Rect b = banner_bounds(stage_w, stage_h);
-        painter.fill(b, 0xe8e8e8, 1);
-        painter.outline(b, 0x606060, 1, 1);
-        painter.text_centred("Advert " + banner_unit_, b, 14, 0x303030, 1);
-    }
+    if (banner_) draw_banner(painter, banner_unit_, stage_w, stage_h);
     if (interstitial_) {
         Rect all{0, 0, stage_w, stage_h};
         painter.fill(all, 0x202028, 0.95);
@@ -78,7 +72,7 @@ void AdvertStandIn::add_look(LookHash& hash) const {
 
 bool AdvertStandIn::covers(double x, double y, double stage_w, double stage_h) const {
     if (interstitial_) return true;  // it takes every tap until closed
-    return banner_ && banner_bounds(stage_w, stage_h).contains(x, y);
+    return banner_ && rt::banner_bounds(stage_w, stage_h).contains(x, y);
 }
 
 void AdvertStandIn::press(double x, double y, double stage_w, double stage_h) {

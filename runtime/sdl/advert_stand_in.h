@@ -16,7 +16,6 @@ namespace rt::sdl {
 // is logged as one line starting with "adverts".
 class AdvertStandIn : public AdvertService, public Overlay {
 public:
-    static constexpr double banner_w = 320, banner_h = 50;
     static constexpr Micros load_time = 1'000'000;
 
     explicit AdvertStandIn(std::ostream& log, Clock clock = runtime_clock());
@@ -30,11 +29,11 @@ public:
 
     bool banner_showing() const { return banner_; }
     bool interstitial_showing() const { return interstitial_; }
-    static Rect banner_bounds(double stage_w, double stage_h);
     static Rect close_bounds(double stage_w, double stage_h);
 
     // --- Overlay --------------------------------------------------------------
     bool showing() const override { return banner_ || interstitial_; }
+    std::string name() const override { return interstitial_ ? "the interstitial advert" : "the advert banner"; }
     void draw(Painter& painter, double stage_w, double stage_h) override;
     void add_look(LookHash& hash) const override;
     bool covers(double x, double y, double stage_w, double stage_h) const override;

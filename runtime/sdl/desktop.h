@@ -65,8 +65,9 @@ public:
     PngWriter(const PngWriter&) = delete;
     PngWriter& operator=(const PngWriter&) = delete;
 
-    // On failure returns false and says why in `error`.
-    bool write(Runtime& runtime, const std::string& path, std::string& error);
+    // On failure returns false and says why in `error`. The session's
+    // overlays, when given, are drawn above the stage as the window does.
+    bool write(Runtime& runtime, const std::string& path, std::string& error, DesktopSession* session = nullptr);
 
 private:
     struct Canvas;

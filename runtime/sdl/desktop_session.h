@@ -23,6 +23,11 @@ public:
     bool over_button(double x, double y, double stage_w, double stage_h) const;
     // Whether a showing overlay lies over the point.
     bool covers(double x, double y, double stage_w, double stage_h) const { return top_at(x, y, stage_w, stage_h); }
+    // The showing overlay on top at the point, or null where the stage shows:
+    // what a press there reaches first, in the window and headless alike.
+    const Overlay* covering(double x, double y, double stage_w, double stage_h) const {
+        return top_at(x, y, stage_w, stage_h);
+    }
 
     // --- app service requests ---------------------------------------------
     void request_quit() { quit_requested_ = true; }

@@ -17,6 +17,8 @@ class Overlay {
 public:
     virtual ~Overlay() = default;
     virtual bool showing() const = 0;
+    // What the player sees there, for messages ("the advert banner").
+    virtual std::string name() const = 0;
     virtual void draw(Painter& painter, double stage_w, double stage_h) = 0;
     // Adds to `hash` everything its drawing depends on.
     virtual void add_look(LookHash& hash) const = 0;

@@ -80,7 +80,7 @@ bool PngWriter::make_canvas(int w, int h, std::string& error) {
     return true;
 }
 
-bool PngWriter::write(Runtime& runtime, const std::string& path, std::string& error) {
+bool PngWriter::write(Runtime& runtime, const std::string& path, std::string& error, DesktopSession* session) {
     Stage& stage = runtime.stage();
     int w = static_cast<int>(std::lround(stage.width())), h = static_cast<int>(std::lround(stage.height()));
     if (w <= 0 || h <= 0) {
@@ -88,7 +88,7 @@ bool PngWriter::write(Runtime& runtime, const std::string& path, std::string& er
         return false;
     }
     if (!make_canvas(w, h, error)) return false;
-    render_frame(canvas_->renderer, *canvas_->texts, stage, w, h, nullptr);
+    render_frame(canvas_->renderer, *canvas_->texts, stage, w, h, session);
     SDL_RenderPresent(canvas_->renderer);
     std::vector<unsigned char> png;
     SDL_RWops* sink = vector_sink(png);

@@ -39,6 +39,7 @@ public:
 
     // --- Overlay --------------------------------------------------------------
     bool showing() const override { return showing_; }
+    std::string name() const override { return "the rating prompt"; }
     void draw(Painter& painter, double stage_w, double stage_h) override;
     void add_look(LookHash& hash) const override;
     bool covers(double, double, double, double) const override { return showing_; }

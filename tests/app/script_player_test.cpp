@@ -10,24 +10,27 @@
 #include <functional>
 #include <sstream>
 #include <streambuf>
+#include <tuple>
 
 #include "app/script_player.h"
 #include "tests/common/deadline.h"
 #include "tests/common/temp_dir.h"
+#include "tests/sdl/png_pixels.h"
 
 namespace {
 
-// The demo room: a tap on the bell rings it and counts; a click on the door
-// leads, 500 ms later, to the vault.
+// The demo room: a tap on the bell, or on the bell at the bottom (the mat),
+// rings it and counts; a click on the door leads, 500 ms later, to the vault.
 class DemoRoom : public rt::Clip {
 public:
     void constructed() override {
         add_frame_script(1, [this] {
             stop();
-            child("bell").add_listener(rt::events::mouse_down, this, "ring", [this](rt::Event& e) {
-                e.target->goto_and_stop(2);
-                child("count").set_text(std::to_string(++rings_));
-            });
+            for (const char* bell : {"bell", "mat"})
+                child(bell).add_listener(rt::events::mouse_down, this, "ring", [this](rt::Event& e) {
+                    e.target->goto_and_stop(2);
+                    child("count").set_text(std::to_string(++rings_));
+                });
             child("door").add_listener(rt::events::click, this, "enter", [this](rt::Event&) {
                 rt::current().scheduler().set_timeout(500, [this] { goto_and_stop("vault"); });
             });
@@ -359,6 +362,45 @@ TEST(ScriptPlayerTest, TapFailsWhenAnotherClipReceivesThePress) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("line 4: tap bell: the press at (430, 70) reaches shell.shade instead"), std::string::npos)
         << r.err;
+}
+
+// From its first showing the advert banner lies over the bottom centre of
+// the stage headless as in the window (160..480 x 310..360 on the demo's
+// 640 by 360): a shot draws it, a press under it reaches nothing on the
+// stage, and a press on a clip whose centre it covers fails its line. The
+// mat's top, above the banner, can still be pressed.
+TEST(ScriptPlayerTest, TheAdvertBannerIsDrawnAndTakesThePressesUnderIt) {
+    test_support::TempDir dir;
+    const std::string before = (dir / "before.png").string(), after = (dir / "after.png").string();
+    app::Game game(demo_options());
+    auto run = [&](const std::string& script) {
+        std::ostringstream out, err;
+        int status = app::run_script_text(game, script, out, err);
+        return std::pair{status, err.str()};
+    };
+    auto [status, err] = run("shot " + before + "\ntapat 320 340\nexpect count text 1\n");
+    EXPECT_EQ(status, 0) << err;
+
+    game.services().adverts->show_banner();
+    std::tie(status, err) = run("shot " + after + "\ntapat 320 340\nexpect count text 1\ntapat 320 300\nexpect count text 2\n");
+    EXPECT_EQ(status, 0) << err;
+    for (const char* command : {"tap", "down", "up"}) {
+        std::tie(status, err) = run(std::string(command) + " mat\n");
+        EXPECT_EQ(status, 1) << command;
+        EXPECT_EQ(err, std::string("line 1: ") + command +
+                           " mat: the centre of mat, (320, 320), lies under the advert banner, which covers it\n");
+    }
+    std::tie(status, err) = run("expect count text 2\n");
+    EXPECT_EQ(status, 0) << "a refused press reached the stage: " << err;
+
+    const PngPixels shown_before(before), shown_after(after);
+    ASSERT_EQ(shown_before.error, "");
+    ASSERT_EQ(shown_after.error, "");
+    EXPECT_EQ(shown_before.at(165, 355), 0x203040u) << "no banner before its first showing";
+    EXPECT_EQ(shown_after.at(165, 355), 0xe8e8e8u);
+    EXPECT_EQ(shown_after.at(300, 345), 0xe8e8e8u) << "the banner lies over the mat";
+    EXPECT_EQ(shown_after.at(300, 295), 0xf0d040u) << "the mat's top shows above it, ringing";
+    EXPECT_EQ(shown_after.at(250, 305), 0x203040u);
 }
 
 }  // namespace

@@ -144,13 +144,14 @@ bool pressable(app::Game& game, rt::Clip& clip) {
     if (b.empty()) return false;
     auto [x, y] = centre(clip);
     if (x < 0 || y < 0 || x >= stage_w || y >= stage_h) return false;
+    if (!game.cover_at(x, y).empty()) return false;  // the advert banner takes it
     rt::Clip* hit = game.runtime().hit_test(x, y);
     return hit == &clip || clip.is_ancestor_of(hit);
 }
 
 void tap(app::Game& game, rt::Clip& clip) {
     auto [x, y] = centre(clip);
-    game.runtime().tap(x, y);
+    game.tap(x, y);
 }
 
 std::vector<rt::Clip*> press_candidates(app::Game& game) {

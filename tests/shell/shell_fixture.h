@@ -94,7 +94,7 @@ struct ShellGame {
     void wait(double ms) { game.wait_ms(ms); }
 
     // A press and release at the centre of the clip, through hit testing;
-    // the test fails when another clip would take it.
+    // the test fails when another clip, or the advert banner, would take it.
     void tap(rt::Clip& c) {
         rt::Rect b = c.visible_bounds();
         ASSERT_FALSE(b.empty()) << c.name() << " has no visible area";
@@ -102,10 +102,11 @@ struct ShellGame {
         const rt::Stage& stage = runtime().stage();
         ASSERT_TRUE(x >= 0 && x < stage.width() && y >= 0 && y < stage.height())
             << "a tap on " << c.name() << " at (" << x << ", " << y << ") lies off the stage";
+        ASSERT_EQ(game.cover_at(x, y), "") << "a tap on " << c.name() << " at (" << x << ", " << y << ") lies under it";
         rt::Clip* receiver = runtime().hit_test(x, y);
         ASSERT_TRUE(receiver == &c || c.is_ancestor_of(receiver))
             << "a tap on " << c.name() << " reaches " << receiver->name();
-        runtime().tap(x, y);
+        game.tap(x, y);
     }
     void tap(const std::string& path) { tap(at(path)); }
 
