@@ -19,6 +19,7 @@
 #include "app/register_classes.h"
 #include "engine/content_check.h"
 #include "engine/level.h"
+#include "tests/common/param_name.h"
 #include "tests/common/temp_dir.h"
 #include "tests/engine/fixture_levels.h"
 #include "tests/engine/play.h"
@@ -159,9 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         AssetCut{"level1", "level1/storagedevice", "stobj10",
                  "level1: use rule 1 (target 1) hides item 10: no clip 'stobj10' in symbol level1.storagedevice"}),
     [](const testing::TestParamInfo<AssetCut>& i) {
-        std::string n = std::string(i.param.level) + "_" + i.param.child;
-        std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-        return n;
+        return test_support::test_name(std::string(i.param.level) + "_" + i.param.child);
     });
 
 TEST(ContentCheck, ASceneLabelTakenOutOfTheTimelineIsNamedByEveryRowThatLeadsThere) {
@@ -266,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "level4: scene zoom1: label 'zoom1' stands on frame 2, not 3"},
         RowFault{"level1", "hub_link", [](engine::Level& l) { l.bg1array[3] = "zoom55"; },
                  "level1: hub link 3 'zoom55': no label 'zoom55' in symbol level1"}),
-    [](const testing::TestParamInfo<RowFault>& i) { return std::string(i.param.level) + "_" + i.param.what; });
+    test_support::printed_name);
 
 TEST(ContentCheck, StandInsAndLevelsWithoutATimelineArePassedOver) {
     auto docs = asset_docs();

@@ -21,6 +21,7 @@
 #include "runtime/file_store.h"
 #include "runtime/store_text.h"
 #include "tests/common/deadline.h"
+#include "tests/common/param_name.h"
 #include "tests/common/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -166,6 +167,8 @@ TEST_F(FileStoreTest, FlushFailsWhenTheFolderCannotBeMade) {
 // unwinds past everything the flush would still have done).
 enum class Stop { fail, crash };
 
+void PrintTo(Stop stop, std::ostream* os) { *os << (stop == Stop::fail ? "failed" : "crashed"); }
+
 struct Crash {};
 
 class StoppingStoreService : public rt::FileStoreService {
@@ -231,7 +234,7 @@ TEST_P(InterruptedFlushTest, OldFileStaysIntactAndIsReadAfterRestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, InterruptedFlushTest, ::testing::Values(Stop::fail, Stop::crash),
-                         [](const auto& info) { return info.param == Stop::fail ? "failed" : "crashed"; });
+                         test_support::printed_name);
 
 // What a directory entry is, down to its bytes, without opening anything
 // but regular files and folders.
@@ -461,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoreFile{"out_of_range_then_unclosed", bytes(R"({"gameScore1": 1e400, "selectCnt": 14)"), Outcome::bad},
         StoreFile{"out_of_range_at_top_level", bytes("1e400"), Outcome::bad},
         StoreFile{"out_of_range_in_top_level_array", bytes("[1, 1e400, 2]"), Outcome::bad}),
-    [](const auto& info) { return std::string(info.param.label); });
+    test_support::printed_name);
 
 // Kills the process from inside a flush, once its temporary file is
 // complete and before the rename.
