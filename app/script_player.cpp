@@ -321,7 +321,8 @@ rt::Clip& resolve_path(Game& game, const std::string& path) {
 namespace {
 
 // Reads a script's lines without ever holding more than one line of at most
-// max_script_line_chars, nor reading past max_script_bytes in all.
+// max_script_line_chars, nor reading past max_script_bytes in all. The '\r'
+// of a CRLF ending is no character of the line; any other '\r' is one.
 class LineReader {
 public:
     explicit LineReader(std::istream& in) : in_(in) {}
@@ -333,6 +334,7 @@ public:
         for (int c = in_.get(); c != std::char_traits<char>::eof(); c = in_.get()) {
             if (++bytes_ > max_script_bytes) return too_large;
             if (c == '\n') return line;
+            if (c == '\r' && in_.peek() == '\n') continue;
             if (text.size() == max_script_line_chars) return too_long;
             text += static_cast<char>(c);
         }

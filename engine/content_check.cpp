@@ -134,7 +134,10 @@ private:
                 for (const Look& look : level_.looks) {
                     if (look.key != key) continue;
                     found = true;
-                    path(row + " look " + quoted(key) + " at " + quoted(look.path), look.path, f);
+                    // A look that leaves its clip alone where it is absent
+                    // still names a clip: on some frame, if not on this one.
+                    path(row + " look " + quoted(key) + " at " + quoted(look.path), look.path,
+                         look.needs_clip_where_applied() ? f : 0);
                 }
                 if (!found) fault(row + " look " + quoted(key), "not in the look table");
             }

@@ -10,7 +10,9 @@
 //
 // A path is found when each of its steps is placed in the symbol of the
 // step before (the first in the level's symbol) on some frame; a path that
-// a scene entry names must have its first step placed on that entry's frame.
+// a scene entry names must have its first step placed on that entry's frame,
+// but for a look that applies only where its clip is present
+// (Look::where_present), which the engine passes over where it is absent.
 
 #include <string>
 #include <vector>

@@ -35,7 +35,7 @@ void take_all(rt::Clip& level, const Look& look, const std::vector<int>& frames)
     // The clip is looked up only once a rule holds: until then the look
     // leaves it alone, as it does a clip absent where the look allows it.
     if (frames.empty()) return;
-    rt::Clip* clip = look.where_present ? level.find_descendant(look.path) : &level.descendant(look.path);
+    rt::Clip* clip = look.needs_clip_where_applied() ? &level.descendant(look.path) : level.find_descendant(look.path);
     if (!clip) return;
     for (int frame : frames) take(*clip, frame);
 }

@@ -58,6 +58,11 @@ struct Look {
     // The clip stands on some frames of its parent only: where it is absent
     // the look does nothing.
     bool where_present = false;
+
+    // Whether a scene entry that applies the look needs its clip there. The
+    // engine's look-up and the start-up content check both ask this, so that
+    // the check calls a fault exactly the absence the engine would fail on.
+    bool needs_clip_where_applied() const { return !where_present; }
 };
 
 // A zoom button: a child of the level whose click (handler zsssfunN) leads

@@ -261,23 +261,38 @@ private:
 };
 
 // The player reads at most one line of 4096 characters at a time, and at
-// most 1 MiB in all, from whatever stream it is given.
+// most 1 MiB in all, from whatever stream it is given. The '\r' of a line
+// ending in CRLF is no character of the line; a '\r' anywhere else is one,
+// which separates words as a blank does.
 TEST(ScriptPlayerTest, OverLongLinesAndScriptsFailWithTheirLineNumber) {
     const std::string line_4096 = "#" + std::string(app::max_script_line_chars - 1, 'x');
+    const std::string line_4096_cr = "#\r" + std::string(app::max_script_line_chars - 2, 'x');
+    const std::string holds = "expect shell label hall";
+    const char* const too_long = "line 2: longer than 4096 characters, which no script line is\n";
     struct Case {
         const char* what;
         std::function<std::string()> script;
-        const char* err;
+        const char* err;  // empty: the script holds
     } cases[] = {
-        {"a line one character too long", [&] { return "expect shell label hall\n" + line_4096 + "x\n"; },
-         "line 2: longer than 4096 characters, which no script line is\n"},
+        {"a line of 4096 characters", [&] { return line_4096 + "\n" + holds + "\n"; }, ""},
+        {"a line one character too long", [&] { return holds + "\n" + line_4096 + "x\n"; }, too_long},
+        {"a line of 4096 characters and CRLF", [&] { return holds + "\r\n" + line_4096 + "\r\n" + holds + "\r\n"; },
+         ""},
+        {"a line one character too long and CRLF", [&] { return holds + "\r\n" + line_4096 + "x\r\n"; }, too_long},
+        {"a line of 4096 characters, then CR, CR, LF", [&] { return holds + "\n" + line_4096 + "\r\r\n"; }, too_long},
+        {"a line of 4096 characters and a CR that ends the script", [&] { return holds + "\n" + line_4096 + "\r"; },
+         too_long},
+        {"a line of 4096 characters, one a CR inside it", [&] { return line_4096_cr + "\n" + holds + "\n"; }, ""},
+        {"a line of 4097 characters, one a CR inside it", [&] { return holds + "\n" + line_4096_cr + "x\n"; }, too_long},
+        {"a CR between words", [] { return "tap\rbell\r\nexpect count text 1\r\n"; }, ""},
+        {"a script of 1 MiB", [&] { return comment_lines(app::max_script_bytes - 24) + holds + "\n"; }, ""},
         {"a script one byte too long", [] { return comment_lines(app::max_script_bytes) + "\n"; },
          "line 16385: the script goes past 1048576 bytes, which no script does\n"},
     };
     for (const auto& c : cases) {
         Deadline deadline(120);
         auto r = play(c.script());
-        EXPECT_EQ(r.status, 1) << c.what;
+        EXPECT_EQ(r.status, *c.err ? 1 : 0) << c.what;
         EXPECT_EQ(r.err, c.err) << c.what;
     }
 
@@ -298,12 +313,6 @@ TEST(ScriptPlayerTest, OverLongLinesAndScriptsFailWithTheirLineNumber) {
         EXPECT_EQ(app::run_script(game, in, out, err), 1) << e.what;
         EXPECT_EQ(err.str(), e.err) << e.what;
     }
-
-    // The bounds themselves hold.
-    auto r = play(line_4096 + "\nexpect shell label hall\n");
-    EXPECT_EQ(r.status, 0) << r.err;
-    r = play(comment_lines(app::max_script_bytes - 24) + "expect shell label hall\n");
-    EXPECT_EQ(r.status, 0) << r.err;
 }
 
 // A shot goes only into a regular file or a new one; a FIFO (with or without

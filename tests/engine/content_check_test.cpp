@@ -19,7 +19,10 @@
 #include "app/register_classes.h"
 #include "engine/content_check.h"
 #include "engine/level.h"
+#include "tests/common/param_name.h"
 #include "tests/common/temp_dir.h"
+#include "tests/engine/fixture_levels.h"
+#include "tests/engine/play.h"
 
 namespace {
 
@@ -157,9 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         AssetCut{"level1", "level1/storagedevice", "stobj10",
                  "level1: use rule 1 (target 1) hides item 10: no clip 'stobj10' in symbol level1.storagedevice"}),
     [](const testing::TestParamInfo<AssetCut>& i) {
-        std::string n = std::string(i.param.level) + "_" + i.param.child;
-        std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-        return n;
+        return test_support::test_name(std::string(i.param.level) + "_" + i.param.child);
     });
 
 TEST(ContentCheck, ASceneLabelTakenOutOfTheTimelineIsNamedByEveryRowThatLeadsThere) {
@@ -264,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "level4: scene zoom1: label 'zoom1' stands on frame 2, not 3"},
         RowFault{"level1", "hub_link", [](engine::Level& l) { l.bg1array[3] = "zoom55"; },
                  "level1: hub link 3 'zoom55': no label 'zoom55' in symbol level1"}),
-    [](const testing::TestParamInfo<RowFault>& i) { return std::string(i.param.level) + "_" + i.param.what; });
+    test_support::printed_name);
 
 TEST(ContentCheck, StandInsAndLevelsWithoutATimelineArePassedOver) {
     auto docs = asset_docs();
@@ -286,6 +287,52 @@ TEST(ContentCheck, StandInsAndLevelsWithoutATimelineArePassedOver) {
         EXPECT_NE(what.find("\n  level4: scene zoom3 zoom button 'zss1'"), std::string::npos) << what;
         EXPECT_EQ(what.find("level1:"), std::string::npos) << what;
         EXPECT_EQ(what.find("level3:"), std::string::npos) << what;
+    }
+}
+
+// --- a look that applies only where its clip is present -------------------------------------
+
+// The fixture room fixwatch places its door `fd` on frame 4 (zoom3) only. A
+// look at it whose rule always holds is applied by the entries of zoom1
+// (frame 2, no door) and zoom3. The check calls a row a fault exactly when
+// the engine cannot apply it; and a misspelt path, which the engine would
+// pass over in silence on every frame, is a fault all the same.
+TEST(ContentCheck, ALookWherePresentIsNoFaultWhereItsClipIsAbsentButAMisspeltPathIs) {
+    struct Case {
+        const char* what;
+        const char* path;
+        bool where_present;
+        std::vector<std::string> faults;  // all the room's faults
+        bool entries_apply_it;            // the engine enters zoom1 and zoom3 applying it
+    } cases[] = {
+        {"absent on zoom1, where present", "fd", true, {}, true},
+        {"absent on zoom1, needed wherever applied", "fd", false,
+         {"fixwatch: scene zoom1 look 'door' at 'fd': no clip 'fd' on frame 2 (zoom1) of symbol fixwatch"}, false},
+        {"misspelt, where present", "fdd", true,
+         {"fixwatch: scene zoom1 look 'door' at 'fdd': no clip 'fdd' in symbol fixwatch",
+          "fixwatch: scene zoom3 look 'door' at 'fdd': no clip 'fdd' in symbol fixwatch"},
+         true},
+        {"a child misspelt, where present", "fd.knob", true,
+         {"fixwatch: scene zoom1 look 'door' at 'fd.knob': no clip 'knob' in symbol fixdoor",
+          "fixwatch: scene zoom3 look 'door' at 'fd.knob': no clip 'knob' in symbol fixdoor"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture::Harness h("fixwatch");
+        engine::Level& room = h.level();
+        room.looks.push_back({"door", c.path, {{engine::always, engine::hidden}}, c.where_present});
+        scene(room, "zoom1").looks.push_back("door");
+        scene(room, "zoom3").looks.push_back("door");
+        EXPECT_EQ(engine::content_faults(room, "fixwatch", h.runtime().library()), c.faults);
+
+        if (!c.entries_apply_it) {
+            EXPECT_THROW(play::go(h, "zoom1"), rt::AssetError);
+            continue;
+        }
+        play::go(h, "zoom1");
+        play::go(h, "zoom3");
+        EXPECT_EQ(room.child("fd").visible, std::string(c.path) != "fd") << "hidden where present";
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/game.h"
 #include "app/script_player.h"
+#include "tests/common/param_name.h"
 #include "tests/engine/fixture_levels.h"
 
 namespace {
@@ -23,6 +24,8 @@ struct Room {
     const char* fixture;
     const char* as_level;
 };
+
+void PrintTo(const Room& room, std::ostream* os) { *os << room.fixture << " as " << room.as_level; }
 
 // The shell's assets and the fixture rooms, the room renamed to the level.
 fs::path asset_folder(const Room& room) {
@@ -67,6 +70,6 @@ INSTANTIATE_TEST_SUITE_P(Rooms, ScriptPlay,
                          testing::Values(Room{"page_watch_room.script", "fixwatch", "level1"},
                                          Room{"sixth_slot_room.script", "fixsixth", "level4"},
                                          Room{"level3_names_room.script", "fixlev3", "level3"}),
-                         [](const testing::TestParamInfo<Room>& i) { return std::string(i.param.as_level); });
+                         test_support::printed_name);
 
 }  // namespace

@@ -96,7 +96,12 @@ TEST_P(CupGameOrder, PrizeIsUnderTheLastCupPressed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Level1, CupGameOrder,
-                         ::testing::Values(std::vector<int>{2, 3, 1}, std::vector<int>{1, 2, 3}, std::vector<int>{3, 1, 2}));
+                         ::testing::Values(std::vector<int>{2, 3, 1}, std::vector<int>{1, 2, 3}, std::vector<int>{3, 1, 2}),
+                         [](const auto& info) {
+                             std::string name = "cups";
+                             for (int cup : info.param) name += "_" + std::to_string(cup);
+                             return name;
+                         });
 
 TEST_F(Level1Test, CupGamePrizeTakenShowsTheEmptiedCupAndTheGameStaysOver) {
     start_level();

@@ -1,5 +1,6 @@
 // Level 2's scene clips: the timed runs after a use, the blocker around
 // them, what the last frame arms, and the clips stepped by their buttons.
+#include "tests/common/param_name.h"
 #include "tests/level2/level2_fixture.h"
 
 namespace level2_test {
@@ -21,6 +22,8 @@ struct RunCase {
     const char* revealed;     // the pick-up or button its last frame arms
     bool hammer_done_once;    // the snowman already had the hammer: the bed uses it up
 };
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
 class TimedRunTest : public Level2Test, public ::testing::WithParamInterface<RunCase> {};
 
@@ -50,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "thing15", false},
         RunCase{"Bed", 10, "zoom9", "bed.hitstobj11", "bed",
                 {{0, 2, true}, {200, 3, true}, {200, 4, false}, {200, 5, false}}, "zss18", true}),
-    [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    test_support::printed_name);
 
 TEST_F(Level2Test, TheLampLightsInStepsOf300MsWithoutTheBlocker) {
     give({12});

@@ -1,5 +1,6 @@
 // Level 2's items: pick-ups and their rules, the two panels, the candles,
 // the hammer's two uses, the use rules' conditions and the clue order.
+#include "tests/common/param_name.h"
 #include "tests/level2/level2_fixture.h"
 
 namespace level2_test {
@@ -130,6 +131,7 @@ TEST_F(Level2Test, OneCandleIsNotEnoughForTheAdventBox) {
 // The hammer serves the snowman and the bed: the first use hides it while
 // the clip moves, the second uses it up; in both orders.
 struct HammerOrder {
+    const char* name;
     const char* first_scene;
     const char* first_target;
     double first_ms;
@@ -137,6 +139,8 @@ struct HammerOrder {
     const char* second_target;
     double second_ms;
 };
+
+void PrintTo(const HammerOrder& c, std::ostream* os) { *os << c.name; }
 
 class HammerTest : public Level2Test, public ::testing::WithParamInterface<HammerOrder> {};
 
@@ -160,8 +164,11 @@ TEST_P(HammerTest, TheHammerComesBackAfterItsFirstUseOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrders, HammerTest,
-                         ::testing::Values(HammerOrder{"zoom8", "man.hitstobj1", 800, "zoom9", "bed.hitstobj11", 600},
-                                           HammerOrder{"zoom24", "bed.hitstobj11", 600, "zoom7", "man.hitstobj1", 800}));
+                         ::testing::Values(HammerOrder{"SnowmanFirst", "zoom8", "man.hitstobj1", 800, "zoom9",
+                                                       "bed.hitstobj11", 600},
+                                           HammerOrder{"BedFirst", "zoom24", "bed.hitstobj11", 600, "zoom7",
+                                                       "man.hitstobj1", 800}),
+                         test_support::printed_name);
 
 TEST_F(Level2Test, UseRulesNeedTheirItemTargetAndCondition) {
     give({8, 17});

@@ -2,6 +2,7 @@
 // every entry rebuilds from the flags.
 #include <functional>
 
+#include "tests/common/param_name.h"
 #include "tests/level2/level2_fixture.h"
 
 namespace level2_test {
@@ -99,6 +100,8 @@ struct LookCase {
     std::vector<std::pair<const char*, bool>> shown;  // clip path, visible
 };
 
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
+
 class LookTest : public Level2Test, public ::testing::WithParamInterface<LookCase> {};
 
 TEST_P(LookTest, EntryRebuildsTheLookFromTheFlags) {
@@ -171,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The bed moved aside leaves the exit door locked until the key is used.
         LookCase{"BedMoved", [](L& l) { l.use[11] = true; }, "zoom24", {{"fdoor", 1}, {"bed", 5}},
                  {{"bed.zss18", true}}}),
-    [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
+    test_support::printed_name);
 
 }  // namespace
 }  // namespace level2_test

@@ -1,3 +1,4 @@
+#include "tests/common/param_name.h"
 #include "tests/level3/level3_fixture.h"
 
 namespace level3_test {
@@ -37,6 +38,8 @@ struct LockCase {
     const char* leads_to;
 };
 
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.scene << " " << c.word; }
+
 class LetterLocks : public Level3Play, public ::testing::WithParamInterface<LockCase> {
 protected:
     std::string dial(int i) { return std::string(GetParam().dials) + std::to_string(i); }
@@ -75,7 +78,7 @@ TEST_P(LetterLocks, OpenOnlyWithTheirFlagsAndThenLeadOn) {
 INSTANTIATE_TEST_SUITE_P(Level3, LetterLocks,
                          ::testing::Values(LockCase{"z21", "z1", "level.@puzzle4.l", "THANKS", 20, 25, 26, "z1"},
                                            LockCase{"z33", "z28", "level.@puzzle6.ll", "TURKEY", 32, 32, 28, "z28"}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+                         test_support::printed_name);
 
 TEST_F(Level3Play, TheCandleLockNeedsEveryCandle) {
     for (int n = 20; n <= 24; ++n) level().a[n] = true;

@@ -2,6 +2,7 @@
 // success steps (flag, hook, scene) and the presses they take and refuse.
 #include <functional>
 
+#include "tests/common/param_name.h"
 #include "tests/level4/level4_fixture.h"
 
 namespace level4_test {
@@ -116,7 +117,7 @@ TEST_P(Puzzles, PressesBeforeThePuzzleIsArmedDoNothingAndLeavingResetsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Level4, Puzzles, ::testing::ValuesIn(cases()),
-                         [](const ::testing::TestParamInfo<PuzzleCase>& i) { return std::string(i.param.name); });
+                         test_support::printed_name);
 
 using PuzzleDetails = Level4Test;
 

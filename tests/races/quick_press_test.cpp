@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/mini_puzzle.h"
+#include "tests/common/param_name.h"
 #include "tests/races/race_play.h"
 
 namespace {
@@ -45,6 +46,10 @@ struct UsedUpWhileOpen {
     const char* close_button;  // path from the level
 };
 
+void PrintTo(const UsedUpWhileOpen& c, std::ostream* os) {
+    *os << "level" << c.level << " " << c.puzzle << " item" << c.item;
+}
+
 class ItemUsedUpWhileItsPanelIsOpen : public ::testing::TestWithParam<UsedUpWhileOpen> {};
 
 TEST_P(ItemUsedUpWhileItsPanelIsOpen, StaysRemovedAndTheLevelCanStillBeFinished) {
@@ -81,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, ItemUsedUpWhileItsPanelIsOpen,
                                            UsedUpWhileOpen{4, "solu1", 1, "panel1_mc.close1_mc"},
                                            UsedUpWhileOpen{4, "solu3", 8, "panel8_mc.close8_mc"},
                                            UsedUpWhileOpen{4, "solu2", 9, "panel9_mc.close9_mc"}),
-                         [](const auto& info) { return std::string(info.param.puzzle) + "_item" + std::to_string(info.param.item); });
+                         test_support::printed_name);
 
 }  // namespace
 
@@ -111,6 +116,8 @@ struct OptionsBeforeTheEnd {
     int level;
     bool gap;  // the options button is still live after the last move
 };
+
+void PrintTo(const OptionsBeforeTheEnd& c, std::ostream* os) { *os << "level" << c.level; }
 
 class OptionsOpenedBeforeTheLevelEnd : public ::testing::TestWithParam<OptionsBeforeTheEnd> {};
 
@@ -153,7 +160,7 @@ TEST_P(OptionsOpenedBeforeTheLevelEnd, TheEscapePageTakesItsPressesAndTheClockCo
 INSTANTIATE_TEST_SUITE_P(EveryLevel, OptionsOpenedBeforeTheLevelEnd,
                          ::testing::Values(OptionsBeforeTheEnd{1, true}, OptionsBeforeTheEnd{2, true},
                                            OptionsBeforeTheEnd{3, true}, OptionsBeforeTheEnd{4, false}),
-                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
+                         test_support::printed_name);
 
 // A remote level ends by sending the shell to its escape page itself; the
 // options panel opened just before must not stay over that page either.

@@ -18,6 +18,7 @@
 #include "app/game.h"
 #include "runtime/recording_services.h"
 #include "runtime/sdl/frame_loop.h"
+#include "tests/common/param_name.h"
 #include "tests/sdl/virtual_window.h"
 
 namespace {
@@ -172,7 +173,7 @@ TEST_P(StripMoveOnMachine, PresentsEveryFrameOfTheMoveOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, StripMoveOnMachine, ::testing::ValuesIn(machines),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::printed_name);
 
 // A sleep that ends two seconds late: the game is moved on by the longest
 // step only, the newest of the frames that ran is presented and the missed

@@ -22,6 +22,7 @@
 #include "runtime/file_store.h"
 #include "runtime/store_text.h"
 #include "tests/common/deadline.h"
+#include "tests/common/param_name.h"
 #include "tests/common/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -167,6 +168,8 @@ TEST_F(FileStoreTest, FlushFailsWhenTheFolderCannotBeMade) {
 // unwinds past everything the flush would still have done).
 enum class Stop { fail, crash };
 
+void PrintTo(Stop stop, std::ostream* os) { *os << (stop == Stop::fail ? "failed" : "crashed"); }
+
 struct Crash {};
 
 class StoppingStoreService : public rt::FileStoreService {
@@ -239,7 +242,7 @@ TEST_P(InterruptedFlushTest, OldFileStaysIntactAndIsReadAfterRestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, InterruptedFlushTest, ::testing::Values(Stop::fail, Stop::crash),
-                         [](const auto& info) { return info.param == Stop::fail ? "failed" : "crashed"; });
+                         test_support::printed_name);
 
 // A folder whose saves the test makes fail before their rename (a full
 // disk), or land without the folder sync after the rename.
@@ -528,7 +531,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoreFile{"out_of_range_then_unclosed", bytes(R"({"gameScore1": 1e400, "selectCnt": 14)"), Outcome::bad},
         StoreFile{"out_of_range_at_top_level", bytes("1e400"), Outcome::bad},
         StoreFile{"out_of_range_in_top_level_array", bytes("[1, 1e400, 2]"), Outcome::bad}),
-    [](const auto& info) { return std::string(info.param.label); });
+    test_support::printed_name);
 
 // Kills the process from inside a flush, once its temporary file is
 // complete and before the rename.
