@@ -47,10 +47,6 @@ void AdvertStandIn::load_interstitial() {
     log_ << "adverts load_interstitial\n";
 }
 
-Rect AdvertStandIn::banner_bounds(double stage_w, double stage_h) {
-    return Rect{(stage_w - banner_w) / 2, stage_h - banner_h, banner_w, banner_h};
-}
-
 Rect AdvertStandIn::close_bounds(double stage_w, double) {
     return Rect{stage_w - close_w - close_margin, close_margin, close_w, close_h};
 }

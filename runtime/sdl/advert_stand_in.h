@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "runtime/banner.h"
 #include "runtime/sdl/overlay.h"
 #include "runtime/sdl/virtual_clock.h"
 #include "runtime/services.h"
@@ -10,13 +11,12 @@
 namespace rt::sdl {
 
 // The advertising service of the desktop, which has no ad network: it draws
-// the 320 by 50 banner at the bottom centre of the stage and, when shown, an
+// the banner where runtime/banner.h puts it and, when shown, an
 // interstitial covering the whole stage with a close button. An interstitial
 // is ready one second after a load starts; showing it uses it up. Each call
 // is logged as one line starting with "adverts".
 class AdvertStandIn : public AdvertService, public Overlay {
 public:
-    static constexpr double banner_w = 320, banner_h = 50;
     static constexpr Micros load_time = 1'000'000;
 
     explicit AdvertStandIn(std::ostream& log, Clock clock = runtime_clock());
@@ -30,7 +30,7 @@ public:
 
     bool banner_showing() const { return banner_; }
     bool interstitial_showing() const { return interstitial_; }
-    static Rect banner_bounds(double stage_w, double stage_h);
+    static Rect banner_bounds(double stage_w, double stage_h) { return rt::banner_bounds(stage_w, stage_h); }
     static Rect close_bounds(double stage_w, double stage_h);
 
     // --- Overlay --------------------------------------------------------------
