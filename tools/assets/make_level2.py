@@ -9,7 +9,7 @@ import chrome
 from symbols import Library, child, pic, text
 
 W, H = 1280, 720
-OBJ_W, PIC_H, CTRL_H = 118, 72, 32
+OBJ_W, PIC_H, CTRL_H = 118, 72, 36  # a control holds two lines of caption
 SLOT_A, SLOT_B = PIC_H + 4, PIC_H + 6 + CTRL_H  # y of the control rows under an object's picture
 
 lib = Library()
