@@ -1,6 +1,7 @@
 #include "runtime/sdl/text_cache.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace rt::sdl {
 
@@ -32,16 +33,43 @@ TTF_Font* TextCache::font(int pixel_size) {
     return f;
 }
 
-int TextCache::widest_word(const std::string& text, int pixel_size) {
-    TTF_Font* f = font(pixel_size);
-    int widest = 0;
-    for (std::size_t at = 0; f && at < text.size();) {
-        std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
-        int w = 0, h = 0;
-        if (end > at && TTF_SizeUTF8(f, text.substr(at, end - at).c_str(), &w, &h) == 0) widest = std::max(widest, w);
+int TextCache::width(TTF_Font* font, const std::string& text) {
+    int w = 0, h = 0;
+    return text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0 ? 0 : w;
+}
+
+namespace {
+// The parts of `text` between `separator`s, empty ones left out.
+std::vector<std::string> split(const std::string& text, char separator, bool keep_empty) {
+    std::vector<std::string> parts;
+    for (std::size_t at = 0; at <= text.size();) {
+        std::size_t end = std::min(text.find(separator, at), text.size());
+        if (keep_empty || end > at) parts.push_back(text.substr(at, end - at));
         at = end + 1;
     }
-    return widest;
+    return parts;
+}
+}  // namespace
+
+std::string TextCache::break_lines(TTF_Font* font, const std::string& text, int wrap_px, int& widest_word) {
+    std::string out;
+    widest_word = 0;
+    for (const std::string& paragraph : split(text, '\n', true)) {
+        std::string line;
+        for (const std::string& word : split(paragraph, ' ', false)) {
+            widest_word = std::max(widest_word, width(font, word));
+            std::string longer = line.empty() ? word : line + ' ' + word;
+            if (line.empty() || width(font, longer) <= wrap_px) {
+                line = std::move(longer);
+            } else {
+                out += line + '\n';
+                line = word;
+            }
+        }
+        out += line + '\n';
+    }
+    out.pop_back();  // the last paragraph's line break
+    return out;
 }
 
 const TextCache::Texture& TextCache::get(const std::string& text, int pixel_size, unsigned color) {
@@ -56,15 +84,19 @@ const TextCache::Texture& TextCache::get_wrapped(const std::string& text, int pi
     if (it == texts_.end()) {
         Entry e;
         int size = pixel_size;
-        if (wrap_px > 0)
-            for (int widest; size > 6 && (widest = widest_word(text, size)) > wrap_px;)
-                size = std::max(6, std::min(size - 1, size * wrap_px / widest));
-        e.tex.pixel_size = size;
+        std::string lines = text;
         TTF_Font* f = text.empty() ? nullptr : font(size);
+        for (int widest = 0; f && wrap_px > 0; f = font(size)) {
+            lines = break_lines(f, text, wrap_px, widest);
+            if (widest <= wrap_px || size == 6) break;
+            size = std::max(6, std::min(size - 1, size * wrap_px / widest));
+        }
+        e.tex.pixel_size = size;
         if (f) {
             SDL_Color c{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color), 255};
-            // With a wrap length of 0, lines break only at '\n'.
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, static_cast<Uint32>(wrap_px))) {
+            // With a wrap length of 0, lines break only at '\n' and the
+            // texture is as wide as the widest line.
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), c, 0)) {
                 e.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
                 e.tex.w = s->w;
                 e.tex.h = s->h;

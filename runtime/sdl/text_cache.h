@@ -43,8 +43,10 @@ public:
 
 private:
     TTF_Font* font(int pixel_size);
-    // The widest of the text's words (parts between spaces and line breaks).
-    int widest_word(const std::string& text, int pixel_size);
+    static int width(TTF_Font* font, const std::string& text);
+    // The text with its lines broken at '\n' and at the spaces that keep each
+    // within wrap_px; `widest_word` is set to the width of its widest word.
+    static std::string break_lines(TTF_Font* font, const std::string& text, int wrap_px, int& widest_word);
 
     using Key = std::tuple<std::string, int, unsigned, int>;  // text, size, colour, wrap (0: none)
     struct Entry {
