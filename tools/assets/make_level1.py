@@ -61,6 +61,8 @@ def target(n, caption, w=220, h=48):
     return lib.add("level1.target.hitstobj%d" % n, pictures=[pic(caption, w, h, TARGET)])
 
 
+CHROME = chrome.Chrome("level1", arrow_blocker_captions=("(no prev)", "(no next)"))
+
 # Item pictures in the bar: "objN" inside "stobjN", one caption per state.
 OBJ_FRAMES = {
     1: {1: "cookbook", 2: "cookbook (open)", 9: "cookbook (pie cut)", 10: "cookbook (box unlocked)",
@@ -70,7 +72,7 @@ OBJ_FRAMES = {
     20: {2: "letter (opened)"},
 }
 OBJ_COUNT = {1: 14, 2: 7, 4: 11, 20: 2}
-ITEM_W, ITEM_H = 160, 90
+ITEM_W, ITEM_H = 160, CHROME.item_height()
 
 for n in range(1, 21):
     frames = OBJ_COUNT.get(n, 1)
@@ -83,7 +85,6 @@ for n in range(1, 21):
     lib.add("level1.item.stobj%d" % n, children=kids)
 
 # --- the engine's chrome ---------------------------------------------------------
-CHROME = chrome.Chrome("level1", arrow_blocker_captions=("(no prev)", "(no next)"))
 BAR_ITEMS = [("stobj%d" % n, "level1.item.stobj%d" % n) for n in range(1, 21)]
 
 CONTENT_X, CONTENT_Y = -360, -250

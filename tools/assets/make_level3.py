@@ -44,7 +44,7 @@ for seed_item, order in ORDER_OF_SEED.items():
 for n, letter in NAPKIN.items():
     ITEM_NAMES[n] = "napkin " + letter
 
-IW, IH = 160, 96
+IW, IH = 160, CHROME.item_height()
 # A small stand-in of a pick-up in a view: its longest word ("matchbox") on a
 # line, its name on at most two.
 MINI_W, MINI_H = 76, 36
@@ -59,9 +59,10 @@ for n in range(1, 25):
     elif n == 12:
         captions = ["matchbox", "matchbox (ajar)", "matchbox", "matchbox", "matchbox (open, match inside)"]
     elif n in NAPKIN:
-        captions = ["%s (tap: unfold)" % name] + ["%s (stage %d of 5)" % (name, s) for s in range(1, 6)]
+        captions = ["%s\n(tap: unfold)" % name] + ["%s\n(stage %d of 5)" % (name, s) for s in range(1, 6)]
         text_field = {21: "atxt1", 22: "atxt3", 23: "atxt2", 24: "atxt4"}[n]
-        children = [child(text_field, "level3.item.order", 128, 4)]
+        # its order, in the corner right of the caption's longer second line
+        children = [child(text_field, "level3.item.order", 136, 4)]
     else:
         captions = [name]
     if n == 9:

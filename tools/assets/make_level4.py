@@ -267,7 +267,7 @@ OBJ = {
     10: {1: "wooden box", 2: "wooden box (latch open)", 4: "wooden box (empty)"},
     17: {1: "oil flask", 2: "oil flask (open)"},
 }
-ITEM_W, ITEM_H, ITEM_COLOR = 180, 90, "#c8a040"
+ITEM_W, ITEM_H, ITEM_COLOR = 180, CHROME.item_height(), "#c8a040"
 for n in range(1, 22):
     name = f"level4.item.{n}"
     if n in OBJ:
