@@ -2,11 +2,11 @@
 
 #include "runtime/clip.h"
 
+// Where the advert banner stands on the stage: 320 by 50 at the bottom
+// centre. The window's stand-in draws it there, headless play draws and meets
+// it there, and the art keeps what a player needs out of it.
 namespace rt {
 
-// The advert banner: 320 by 50 at the bottom centre of the stage, shown from
-// the first title screen on and never hidden. Whatever a player needs to
-// read or press stays clear of it.
 inline constexpr double banner_w = 320, banner_h = 50;
 
 inline Rect banner_bounds(double stage_w, double stage_h) {

@@ -11,7 +11,7 @@
 namespace rt::sdl {
 
 // The advertising service of the desktop, which has no ad network: it draws
-// the banner where runtime/banner.h puts it and, when shown, an
+// the 320 by 50 banner at the bottom centre of the stage and, when shown, an
 // interstitial covering the whole stage with a close button. An interstitial
 // is ready one second after a load starts; showing it uses it up. Each call
 // is logged as one line starting with "adverts".
@@ -30,7 +30,6 @@ public:
 
     bool banner_showing() const { return banner_; }
     bool interstitial_showing() const { return interstitial_; }
-    static Rect banner_bounds(double stage_w, double stage_h) { return rt::banner_bounds(stage_w, stage_h); }
     static Rect close_bounds(double stage_w, double stage_h);
 
     // --- Overlay --------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/banner.h"
 #include "runtime/sdl/advert_stand_in.h"
 #include "runtime/sdl/desktop_session.h"
 #include "runtime/sdl/pointer_router.h"
@@ -77,7 +78,7 @@ TEST_F(AdvertTest, ShowingWithNoneReadyShowsNothing) {
 }
 
 TEST_F(AdvertTest, BannerStandsAtTheBottomCentreAndTakesTheTapsOnIt) {
-    rt::Rect b = AdvertStandIn::banner_bounds(1280, 720);
+    rt::Rect b = rt::banner_bounds(1280, 720);
     EXPECT_DOUBLE_EQ(b.x, 480);
     EXPECT_DOUBLE_EQ(b.y, 670);
     EXPECT_DOUBLE_EQ(b.w, 320);
