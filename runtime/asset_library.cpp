@@ -179,6 +179,12 @@ const Symbol* AssetLibrary::find(const std::string& name) const {
     return it == symbols_.end() ? nullptr : it->second.get();
 }
 
+std::vector<const Symbol*> AssetLibrary::symbols() const {
+    std::vector<const Symbol*> out;
+    for (const auto& [name, s] : symbols_) out.push_back(s.get());
+    return out;
+}
+
 const Symbol& AssetLibrary::get(const std::string& name) const {
     if (const Symbol* s = find(name)) return *s;
     throw AssetError("no symbol '" + name + "' in the asset library");

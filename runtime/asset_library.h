@@ -88,6 +88,8 @@ public:
     void load_file(const std::filesystem::path& file);
 
     const Symbol* find(const std::string& name) const;
+    // Every symbol, in name order.
+    std::vector<const Symbol*> symbols() const;
     const Symbol& get(const std::string& name) const;  // throws AssetError
     bool has(const std::string& name) const { return find(name) != nullptr; }
 

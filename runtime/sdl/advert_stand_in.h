@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "runtime/banner.h"
 #include "runtime/sdl/overlay.h"
 #include "runtime/sdl/virtual_clock.h"
 #include "runtime/services.h"

@@ -10,11 +10,6 @@ Uint8 channel(unsigned color, int shift) { return static_cast<Uint8>((color >> s
 Uint8 alpha_byte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
 }  // namespace
 
-unsigned readable_on(unsigned fill) {
-    double luma = 0.299 * channel(fill, 16) + 0.587 * channel(fill, 8) + 0.114 * channel(fill, 0);
-    return luma > 140 ? 0x000000 : 0xffffff;
-}
-
 Painter::Painter(SDL_Renderer* renderer, TextCache& texts, double stage_w, double stage_h, int out_w, int out_h)
     : renderer_(renderer),
       texts_(texts),
@@ -83,6 +78,22 @@ void Painter::text_centred(const std::string& text, const Rect& r, double size, 
         }
     }
     blit(*t, box.x + (box.w - w) / 2, box.y + (box.h - t->h) / 2, w, t->h, alpha);
+}
+
+Painter::Placed Painter::place_caption(const std::string& text, const Rect& r, double size, unsigned color) {
+    SDL_Rect box = to_pixels(r);
+    int px = std::max(1, static_cast<int>(std::lround(size * sy_)));
+    // A line's room in glyph pixels, which are rendered at the vertical scale.
+    double room = (box.w - 2 * caption_margin * sx_) * sy_ / sx_;
+    const TextCache::Texture& t = texts_.get_wrapped(text, px, color, std::max(1, static_cast<int>(room)));
+    int w = shown_width(t);
+    return Placed{&t, SDL_Rect{box.x + (box.w - w) / 2, box.y + (box.h - t.h) / 2, w, t.h}};
+}
+
+void Painter::caption(const std::string& text, const Rect& r, double size, unsigned color, double alpha) {
+    if (text.empty()) return;
+    Placed p = place_caption(text, r, size, color);
+    blit(*p.texture, p.at.x, p.at.y, p.at.w, p.at.h, alpha);
 }
 
 void Painter::text_at(const std::string& text, double x, double y, double size, unsigned color, double alpha) {

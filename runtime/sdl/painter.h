@@ -10,6 +10,9 @@
 
 namespace rt::sdl {
 
+// Stage units a caption's lines keep free of its picture's left and right edges.
+inline constexpr double caption_margin = 2;
+
 // Draws in stage coordinates onto a renderer whose output the stage fills
 // exactly: x and y are scaled apart (exact fit), so the whole stage shows
 // with no border and a tall or wide target stretches it. What is painted is
@@ -31,6 +34,18 @@ public:
     void outline(const Rect& r, unsigned color, double alpha, int thickness);
     // Text of `size` stage units centred in `r`; shrunk to fit its width.
     void text_centred(const std::string& text, const Rect& r, double size, unsigned color, double alpha);
+    // A picture's caption: text of `size` stage units broken into centred
+    // lines at the spaces that keep each line within `r`'s width less
+    // caption_margin on either side, the lines together centred in `r`. Only
+    // a word wider than a line's room makes the whole caption smaller.
+    void caption(const std::string& text, const Rect& r, double size, unsigned color, double alpha);
+    // Where caption() puts the text: its texture (with the pixel size it was
+    // rendered at) and the output pixels it covers.
+    struct Placed {
+        const TextCache::Texture* texture;
+        SDL_Rect at;
+    };
+    Placed place_caption(const std::string& text, const Rect& r, double size, unsigned color);
     // Text of `size` stage units with its top left corner at (x, y).
     void text_at(const std::string& text, double x, double y, double size, unsigned color, double alpha);
 
@@ -46,8 +61,5 @@ private:
     int out_w_, out_h_;
     DrawList list_;
 };
-
-// Black or white, whichever reads better on a fill of that colour.
-unsigned readable_on(unsigned fill);
 
 }  // namespace rt::sdl

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/sdl/contrast.h"
+
 namespace rt::sdl {
 
 namespace {
@@ -28,7 +30,7 @@ void draw_clip(Painter& painter, const Clip& clip, double origin_x, double origi
     if (const Picture* p = clip.picture()) {
         Rect r{x + p->x, y + p->y, p->w, p->h};
         painter.fill(r, p->color, alpha);
-        painter.text_centred(p->caption, r, caption_size, readable_on(p->color), alpha);
+        painter.caption(p->caption, r, caption_size, readable_on(p->color), alpha);
     }
     if (clip.is_text_field()) {
         const Symbol* s = clip.symbol();

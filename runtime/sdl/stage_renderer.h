@@ -10,7 +10,8 @@ namespace rt::sdl {
 inline constexpr double caption_size = 14;
 
 // Draws the stage's display tree in display order: each visible clip's
-// picture as a filled rectangle with its caption centred, text fields as
+// picture as a filled rectangle with its caption centred (Painter::caption,
+// black or white as readable_on picks), text fields as
 // text, alpha multiplied down the tree, and the glow as a light outline
 // around the clip. A hidden clip, or one whose alpha comes to 0, is not
 // drawn, nor is anything inside it.

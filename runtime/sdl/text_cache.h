@@ -18,6 +18,7 @@ public:
     struct Texture {
         SDL_Texture* texture = nullptr;  // null for an empty text
         int w = 0, h = 0;
+        int pixel_size = 0;  // what the text was rendered at
     };
 
     // `font_file` must be readable by SDL_ttf (see find_font_file).
@@ -32,13 +33,22 @@ public:
     // The text rendered at `pixel_size` in colour 0xRRGGBB; lines break at
     // '\n'. The texture stays valid until the next end_frame at least.
     const Texture& get(const std::string& text, int pixel_size, unsigned color);
+    // The same, its lines also broken at the spaces that keep each line within
+    // `wrap_px` (each line centred under the one before). Where a word alone
+    // is wider, the whole text is rendered smaller (down to 6 pixels) so that
+    // the word fits rather than breaking it.
+    const Texture& get_wrapped(const std::string& text, int pixel_size, unsigned color, int wrap_px);
     // Frees the textures no draw has asked for since the previous call.
     void end_frame();
 
 private:
     TTF_Font* font(int pixel_size);
+    static int width(TTF_Font* font, const std::string& text);
+    // The text with its lines broken at '\n' and at the spaces that keep each
+    // within wrap_px; `widest_word` is set to the width of its widest word.
+    static std::string break_lines(TTF_Font* font, const std::string& text, int wrap_px, int& widest_word);
 
-    using Key = std::tuple<std::string, int, unsigned>;
+    using Key = std::tuple<std::string, int, unsigned, int>;  // text, size, colour, wrap (0: none)
     struct Entry {
         Texture tex;
         bool used = false;

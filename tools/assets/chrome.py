@@ -11,6 +11,9 @@ from symbols import child, pic
 
 SLOTS = 30     # position markers pos1 ... pos30
 ON_STAGE = 5   # the markers the bar shows; the others wait off the stage
+STAGE_H = 720
+BANNER_H = 50  # the advert banner, 320 wide at the bottom centre of the stage (runtime/banner.h)
+BANNER_GAP = 4
 BUTTON = "#2f5fb0"
 DARK = "#404040"
 BLOCKED = "#303030"
@@ -55,6 +58,12 @@ class Chrome:
 
     def symbol(self, instance):
         return "%s.%s" % (self.level, instance)
+
+    def item_height(self):
+        """The height of an item in the bar: from its slot's top to just above the
+        advert banner, which covers the bar's lower part under slots 2 to 4, so
+        that no item's caption, clue or centre lies under the banner."""
+        return STAGE_H - BANNER_H - BANNER_GAP - (self.bar_at[1] + self.slot_y)
 
 
 def panel(lib, chrome, name, k, contents, caption=""):

@@ -38,10 +38,19 @@ def piece(n):
     return lib.picture("level1.piece.thing%d" % n, "corn cob", 104, 32, PIECE)
 
 
-def token(n, is_piece=False):
+TOKEN_W, TOKEN_H = 100, 22
+TOKEN_NAME = {11: "flowers"}  # where the item's name is too long for a token's one line
+
+
+def token(n, is_piece=False, w=TOKEN_W):
     """A small stand-in for a pick-up or piece inside a wide view (shown, never armed)."""
     return lib.picture("level1.view.%s%d" % ("piece" if is_piece else "thing", n),
-                       "corn cob" if is_piece else ITEM[n], 64, 22, TOKEN)
+                       "corn cob" if is_piece else TOKEN_NAME.get(n, ITEM[n]), w, TOKEN_H, TOKEN)
+
+
+def in_view(w, h=90):
+    """Where a token stands in a view w by h: centred, below the view's caption."""
+    return (w - TOKEN_W) // 2, h - TOKEN_H - 4
 
 
 def button(name, caption, w=200, h=44, color=BTN):
@@ -52,6 +61,8 @@ def target(n, caption, w=220, h=48):
     return lib.add("level1.target.hitstobj%d" % n, pictures=[pic(caption, w, h, TARGET)])
 
 
+CHROME = chrome.Chrome("level1", arrow_blocker_captions=("(no prev)", "(no next)"))
+
 # Item pictures in the bar: "objN" inside "stobjN", one caption per state.
 OBJ_FRAMES = {
     1: {1: "cookbook", 2: "cookbook (open)", 9: "cookbook (pie cut)", 10: "cookbook (box unlocked)",
@@ -61,7 +72,7 @@ OBJ_FRAMES = {
     20: {2: "letter (opened)"},
 }
 OBJ_COUNT = {1: 14, 2: 7, 4: 11, 20: 2}
-ITEM_W, ITEM_H = 160, 90
+ITEM_W, ITEM_H = 160, CHROME.item_height()
 
 for n in range(1, 21):
     frames = OBJ_COUNT.get(n, 1)
@@ -74,7 +85,6 @@ for n in range(1, 21):
     lib.add("level1.item.stobj%d" % n, children=kids)
 
 # --- the engine's chrome ---------------------------------------------------------
-CHROME = chrome.Chrome("level1", arrow_blocker_captions=("(no prev)", "(no next)"))
 BAR_ITEMS = [("stobj%d" % n, "level1.item.stobj%d" % n) for n in range(1, 21)]
 
 CONTENT_X, CONTENT_Y = -360, -250
@@ -149,19 +159,21 @@ def two_state(name, w, h, caps, kids, color=OBJ):
 cup1_caps = ["cupboard (locked)", "cupboard (open)"]
 # the purse lies below the caption so "cupboard (open)" stays readable
 two_state("Symbol8copy3_771", 360, 240, cup1_caps, [child("thing3", pickup(3), 118, 170, 2)])
-two_state("bhj_376", 140, 90, cup1_caps, [child("thing3", token(3), 8, 48, 2)], SMALL)
+two_state("bhj_376", 140, 90, cup1_caps, [child("thing3", token(3), *in_view(140), 2)], SMALL)
 
 # cu: the chest that sol2 opens (items 4 to 7).
 cu_caps = ["chest (locked by levers)", "chest (open)"]
 two_state("DFQWAQW_392", 560, 260, cu_caps,
           [child("thing%d" % n, pickup(n), 10 + (n - 4) * 136, 150, 2) for n in range(4, 8)])
-two_state("level1.view.cu", 150, 90, cu_caps,
-          [child("thing%d" % n, token(n), 6 + (n - 4) % 2 * 72, 40 + (n - 4) // 2 * 24, 2) for n in range(4, 8)], SMALL)
+# The hub's view: open, a strip names the chest above the four things in it.
+lib.add("level1.view.cu", 2, [pic(cu_caps[0], 200, 90, SMALL, 1), pic(cu_caps[1], 200, 40, SMALL, 2)],
+        [child("thing%d" % n, token(n), 2 + (n - 4) % 2 * (TOKEN_W - 2), 42 + (n - 4) // 2 * (TOKEN_H + 2), 2)
+         for n in range(4, 8)])
 
 # The lock box: holder "lock" with the box "lo" (DFGDFG_291) that sol5 opens (item 9).
 lo_caps = ["lock box (padlocked)", "lock box", "lock box (padlock off, letter lock shut)", "lock box (open)"]
 two_state("DFGDFG_291", 360, 220, lo_caps, [child("thing9", pickup(9), 118, 120, 4)])
-two_state("level1.view.lockbox", 150, 90, lo_caps, [child("thing9", token(9), 12, 48, 4)], SMALL)
+two_state("level1.view.lockbox", 150, 90, lo_caps, [child("thing9", token(9), *in_view(150), 4)], SMALL)
 lib.add("level1.lock", children=[child("lo", "DFGDFG_291", 0, 0)])
 lib.add("level1.view.lock", children=[child("lo", "level1.view.lockbox", 0, 0)])
 
@@ -170,7 +182,7 @@ lib.add("level1.view.lock", children=[child("lo", "level1.view.lockbox", 0, 0)])
 pk_caps = ["pumpkin (needs 3 gears)", "pumpkin (open)"]
 two_state("cbvbcvb_345", 320, 240, pk_caps, [child("thing18", piece(18), 108, 130, 2)], "#d07020")
 two_state("dgfgd_354", 320, 240, pk_caps, [child("thing21", piece(21), 108, 130, 2)], "#d07020")
-two_state("level1.view.pumpkin", 130, 90, pk_caps, [child("thing18", token(18, True), 12, 50, 2)], "#d07020")
+two_state("level1.view.pumpkin", 130, 90, pk_caps, [child("thing18", token(18, True), *in_view(130), 2)], "#d07020")
 
 # cup4: the sugar bowl opened by its own button (item 2).
 c4_caps = ["sugar bowl (lid on)", "sugar bowl (open)"]
@@ -178,7 +190,7 @@ two_state("ghgh_311", 340, 220, c4_caps, [
     child("zs9", button("level1.cup4.zs9", "lift the lid"), 70, 150, 1),
     child("thing2", pickup(2), 108, 150, 2),
 ], "#a0a0c0")
-two_state("awrfey_509", 140, 90, c4_caps, [child("thing2", token(2), 8, 50, 2)], "#a0a0c0")
+two_state("awrfey_509", 140, 90, c4_caps, [child("thing2", token(2), *in_view(140), 2)], "#a0a0c0")
 
 # cup2: the glass dome over the cup game sol4.
 dome_caps = ["glass dome (closed)", "dome lifted: tap the cups"]
@@ -191,18 +203,19 @@ two_state("DFFDG_535", 540, 260, dome_caps, [
     child("toypuz", "sol4", 20, 150, 2),
     child("glass", "level1.cup2.glass", 20, 50, 2),
 ], "#7090b0")
-lib.staged("level1.view.cup", ["cup", "cup (empty)", "cup (corn cob)", "cup (taken)"], 44, 36, "#6080a0", merge=True)
-two_state("DFFDG_421", 150, 90, dome_caps,
-          [child("m%d" % k, "level1.view.cup", 4 + (k - 1) * 48, 48, 2) for k in range(1, 4)], "#7090b0")
+lib.staged("level1.view.cup", ["cup", "empty", "corn", "taken"], 52, 36, "#6080a0", merge=True)
+two_state("DFFDG_421", 160, 90, ["glass dome (closed)", "dome lifted"],
+          [child("m%d" % k, "level1.view.cup", (k - 1) * 54, 54, 2) for k in range(1, 4)], "#7090b0")
 
 # box: opened in six latch steps (item 12).
 box_caps = ["box: %d of 6 latches open" % k for k in range(0, 6)] + ["box (open)"]
 box_kids = [child("zs%d" % k, button("level1.box.zs%d" % k, "open latch %d" % k), 80, 170, k) for k in range(1, 7)]
 box_kids.append(child("thing12", pickup(12), 118, 170, 7))
 two_state("bnbvn_347", 360, 240, box_caps, box_kids)
-two_state("level1.view.box", 140, 90, box_caps, [child("thing12", token(12), 8, 50, 7)], SMALL)
+two_state("level1.view.box", 140, 90, box_caps, [child("thing12", token(12), *in_view(140), 7)], SMALL)
 
 # The six cans in "zoom22" and their wide views.
+CAN_VIEW_W = 64  # the hub's small views of the cans
 CAN_CLASS = {1: "QWE_363", 2: "Symbol6_367", 3: "FGH_370", 5: "Symbol7_323", 6: "Symbol8_325"}
 CAN_TARGET = {1: 15, 2: 16, 3: 17, 5: 19, 6: 20}
 for c, cls in CAN_CLASS.items():
@@ -210,7 +223,8 @@ for c, cls in CAN_CLASS.items():
     lib.staged(cls, caps, 150, 150, "#909090",
                [child("hitstobj%d" % CAN_TARGET[c], target(CAN_TARGET[c], "fill can %d" % c, 150, 40), 0, 110, 1)],
                merge=True)
-    lib.staged("level1.view.can%d" % c, caps, 60, 44, "#909090", merge=True)
+    lib.staged("level1.view.can%d" % c, ["can %d\n%s" % (c, state) for state in ("empty", "filling", "filled", "moved")],
+               CAN_VIEW_W, 44, "#909090", merge=True)
 can4_caps = ["can 4 (lid stuck)", "can 4 (lid coming off)", "can 4 (lid coming off)", "can 4 (open)",
              "can 4 (filling)", "can 4 (filled)"]
 lib.staged("vbvbn_316", can4_caps, 150, 150, "#909090", [
@@ -218,7 +232,11 @@ lib.staged("vbvbn_316", can4_caps, 150, 150, "#909090", [
     child("thing19", pickup(19), 13, 8, 4),
     child("hitstobj18", target(18, "fill can 4", 150, 40), 0, 110, 4),
 ], merge=True)
-lib.staged("level1.view.can4", can4_caps, 60, 44, "#909090", [child("thing19", token(19), -2, 22, 4)], merge=True)
+# Open, its upper half names the can above the ladle in it.
+can4_view = staged(["can 4\n%s" % state for state in ("stuck", "opening", "opening", "open", "filling", "filled")],
+                   CAN_VIEW_W, 44, "#909090", merge=True)
+can4_view[2] = pic("can 4", CAN_VIEW_W, 22, "#909090", frames=4)
+lib.add("level1.view.can4", 6, can4_view, [child("thing19", token(19, w=CAN_VIEW_W), 0, 22, 4)])
 
 # The fruit basket, opened by the taps on cans 1 and 2 (item 13).
 fr_caps = ["fruit basket (tied shut)", "basket opening...", "basket opening...", "basket opening...",
@@ -228,7 +246,7 @@ lib.staged("fds_372", fr_caps, 300, 200, "#7a9a40", [
     child("zss61", button("level1.fruits.zss61", "look into the basket", 150, 44), 146, 150, 6),
 ], merge=True)
 lib.staged("fds_543", fr_caps, 420, 260, "#7a9a40", [child("thing13", pickup(13), 148, 150, 6)], merge=True)
-lib.staged("level1.view.fruits", fr_caps, 140, 90, "#7a9a40", [child("thing13", token(13), 8, 50, 6)], merge=True)
+lib.staged("level1.view.fruits", fr_caps, 140, 90, "#7a9a40", [child("thing13", token(13), *in_view(140), 6)], merge=True)
 
 # The padlock of "zoom27" (target 3), with the letter lock clue.
 lock_caps = ["padlock (needs a brass key)", "unlocking...", "unlocking...",
@@ -242,7 +260,7 @@ lib.staged("Symbol16copy_350", dr_caps, 320, 240, "#7a5a90", [
     child("hitstobj2", target(2, "the drum skin"), 50, 180, 1),
     child("thing20", piece(20), 108, 180, 8),
 ], merge=True)
-lib.staged("level1.view.drumps", dr_caps, 130, 90, "#7a5a90", [child("thing20", token(20, True), 12, 50, 8)], merge=True)
+lib.staged("level1.view.drumps", dr_caps, 130, 90, "#7a5a90", [child("thing20", token(20, True), *in_view(130), 8)], merge=True)
 
 # The cake (target 1, piece 19).
 cake_caps = ["cake (cut it)"] + ["cutting the cake..."] * 7 + ["cake (cut: a corn cob inside)"]
@@ -250,7 +268,7 @@ lib.staged("bnbvn_519", cake_caps, 340, 240, "#e0a0b0", [
     child("hitstobj1", target(1, "the cake"), 60, 180, 1),
     child("thing19", piece(19), 118, 180, 9),
 ], merge=True)
-lib.staged("bnbvncopy_428", cake_caps, 130, 90, "#e0a0b0", [child("thing19", token(19, True), 12, 50, 9)], merge=True)
+lib.staged("bnbvncopy_428", cake_caps, 130, 90, "#e0a0b0", [child("thing19", token(19, True), *in_view(130), 9)], merge=True)
 
 # The flower (pick-up 11 on frame 1, target 11, piece 24). Frame 2 stands for the pot before,
 # between and after its first two items alike: its caption names what the soil takes, and the
@@ -269,8 +287,8 @@ lib.staged("bnmbncopy2_431", fl_caps, 320, 240, "#50a050", [
 fl_view = {1: "pot with flowers", 2: "pot of soil", 3: "soaking...", 4: "soaking...", 5: "soaking...",
            11: "blooming...", 12: "blooming...", 13: "in bloom"}
 lib.staged("level1.view.flower", [fl_view.get(f, "flower pot") for f in range(1, 14)], 130, 90, "#50a050", [
-    child("thing11", token(11), 3, 50, 1),
-    child("thing24", token(24, True), 12, 50, 13),
+    child("thing11", token(11), *in_view(130), 1),
+    child("thing24", token(24, True), *in_view(130), 13),
 ], merge=True)
 
 # The pump switches and the pump.
@@ -298,15 +316,15 @@ ROMAN = {1: "I", 2: "II", 3: "III"}
 
 
 def pot_children(control, small=False):
-    step_x, step_y, top = (44, 30, 2) if small else (58, 32, 20)
+    step_x, step_y, top = (44, 28, 0) if small else (58, 32, 20)
     # the third row skips the middle band where the pot's caption stands
     kids = [child("f%d" % n, "level1.flower%d" % n, 8 + (n - 1) % 3 * step_x,
-                  top + (n - 1) // 3 * step_y + (14 if small and n > 6 else 0))
+                  top + (n - 1) // 3 * step_y + (20 if small and n > 6 else 0))
             for n in range(1, 10)]
     if control:
         kids.append(child("ff%d" % control, button("level1.pot.ff%d" % control, "put in pot " + ROMAN[control], 176, 40), 4, 160))
     if small:
-        kids.append(child("thing23", token(23, True), 36, 104))
+        kids.append(child("thing23", token(23, True), (144 - TOKEN_W) // 2, 104))
     else:
         kids.append(child("thing23", piece(23), 40, 208))
     return kids
@@ -366,7 +384,7 @@ for k in range(1, 4):
                                           pic("switch %d (on)" % k, 90, 44, "#40a040", 2)])
 lib.add("level1.view.pump", pictures=[pic("", 290, 100, "#607080")], children=
     [child("s%d" % k, "level1.view.switch%d" % k, 6 + (k - 1) * 95, 4) for k in range(1, 4)] +
-    [child("thing15", token(15), 6, 60)])
+    [child("thing15", token(15), 6, 72)])
 
 # --- the level's timeline ----------------------------------------------------------------------
 SCENES = [
@@ -419,10 +437,10 @@ for k in (1, 2, 3):
 on("bg1", "cake", "bnbvncopy_428", 590, 180)
 on("bg1", "box", "level1.view.box", 785, 180)
 on("bg1", "drumps", "level1.view.drumps", 980, 180)
-on("bg1", "cu", "level1.view.cu", 10, 334)
+on("bg1", "cu", "level1.view.cu", 5, 334)
 for c in range(1, 7):
     on("bg1", "can%d" % c, "level1.view.can4" if c == 4 else "level1.view.can%d" % c,
-       230 + (c - 1) % 3 * 66, 334 + (c - 1) // 3 * 48)
+       230 + (c - 1) % 3 * (CAN_VIEW_W + 4), 334 + (c - 1) // 3 * 48)
 on("bg1", "fruits", "level1.view.fruits", 440, 334)
 on("bg1", "thing10", token(10), 600, 380)
 on("bg1", "pumpkin", "level1.view.pumpkin", 765, 334)

@@ -9,7 +9,7 @@ import chrome
 from symbols import Library, child, pic, text
 
 W, H = 1280, 720
-OBJ_W, PIC_H, CTRL_H = 118, 72, 32
+OBJ_W, PIC_H, CTRL_H = 118, 72, 36  # a control holds two lines of caption
 SLOT_A, SLOT_B = PIC_H + 4, PIC_H + 6 + CTRL_H  # y of the control rows under an object's picture
 
 lib = Library()
@@ -216,7 +216,9 @@ def puzzles():
 ITEMS = {1: "letter", 2: "gift box", 3: "red ornament", 4: "blue ornament", 5: "gold ornament",
          6: "green ornament", 7: "candles", 8: "matches", 9: "tile board", 10: "hammer", 11: "gear",
          12: "light bulb", 13: "note", 14: "note", 15: "broom", 16: "small key", 17: "door key"}
-ITEM_W, ITEM_H = 160, 90
+ITEM_W, ITEM_H = 160, CHROME.item_height()
+# A clue's wheel number follows its caption's second line, "on wheel no."
+CLUE_AT = (128, 17)
 
 
 def inventory():
@@ -230,8 +232,8 @@ def inventory():
             pic_sym = "waetgcru_171"
             lib.add(pic_sym, frames=2, pictures=[
                 pic("letter", ITEM_W, ITEM_H, "#f0e8d0", frames=1),
-                pic("letter: digit 6, wheel no.", ITEM_W, ITEM_H, "#f0e8d0", frames=2)],
-                children=[child("txt4", "level2.item.order", 132, 58, 2)])
+                pic("letter: digit 6\non wheel no.", ITEM_W, ITEM_H, "#f0e8d0", frames=2)],
+                children=[child("txt4", "level2.item.order", *CLUE_AT, 2)])
         else:
             lib.add(pic_sym, pictures=[pic(caption, ITEM_W, ITEM_H, "#e8d8b0")])
         kids = [child(f"obj{n}", pic_sym, 0, 0)]
@@ -242,8 +244,8 @@ def inventory():
     for cls, value, field in (("afvdch_186", 2, "txt2"), ("awtfedh_188", 3, "txt3")):
         lib.add(cls, frames=2, pictures=[
             pic("note", ITEM_W, ITEM_H, "#f8f0c0", frames=1),
-            pic(f"note: digit {value}, wheel no.", ITEM_W, ITEM_H, "#f8f0c0", frames=2)],
-            children=[child(field, "level2.item.order", 132, 58, 2)])
+            pic(f"note: digit {value}\non wheel no.", ITEM_W, ITEM_H, "#f8f0c0", frames=2)],
+            children=[child(field, "level2.item.order", *CLUE_AT, 2)])
 
     lib.add("level2.panel1.title", pictures=[pic("The letter", 600, 40, "#d0c4a8")])
     lib.add("w5td4u_199", frames=2, pictures=[

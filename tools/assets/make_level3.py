@@ -44,7 +44,10 @@ for seed_item, order in ORDER_OF_SEED.items():
 for n, letter in NAPKIN.items():
     ITEM_NAMES[n] = "napkin " + letter
 
-IW, IH = 160, 96
+IW, IH = 160, CHROME.item_height()
+# A small stand-in of a pick-up in a view: its longest word ("matchbox") on a
+# line, its name on at most two.
+MINI_W, MINI_H = 76, 36
 ITEM_COLOR = "#c8a060"
 lib.add("level3.item.count", text=text(24, "#101010", "0"))
 lib.add("level3.item.order", text=text(24, "#101010"))
@@ -56,9 +59,10 @@ for n in range(1, 25):
     elif n == 12:
         captions = ["matchbox", "matchbox (ajar)", "matchbox", "matchbox", "matchbox (open, match inside)"]
     elif n in NAPKIN:
-        captions = ["%s (tap: unfold)" % name] + ["%s (stage %d of 5)" % (name, s) for s in range(1, 6)]
+        captions = ["%s\n(tap: unfold)" % name] + ["%s\n(stage %d of 5)" % (name, s) for s in range(1, 6)]
         text_field = {21: "atxt1", 22: "atxt3", 23: "atxt2", 24: "atxt4"}[n]
-        children = [child(text_field, "level3.item.order", 128, 4)]
+        # its order, in the corner right of the caption's longer second line
+        children = [child(text_field, "level3.item.order", 136, 4)]
     else:
         captions = [name]
     if n == 9:
@@ -70,7 +74,7 @@ for n in range(1, 25):
     if n in (2, 9, 10, 11):
         continue
     lib.picture("level3.stobj%d" % n, ITEM_NAMES[n] + " (take)", 150, 60, PICK)
-    lib.picture("level3.mini.stobj%d" % n, ITEM_NAMES[n], 52, 30, MINI)
+    lib.picture("level3.mini.stobj%d" % n, ITEM_NAMES[n], MINI_W, MINI_H, MINI)
 for k in range(1, 4):
     lib.picture("level3.dr%d" % k, "drum %d (take)" % k, 110, 40, PICK)
 
@@ -120,7 +124,7 @@ lib.staged("level3.draw2", ["drawer 2 (stuck)", "drawer 2 (open)"], 100, 60, OBJ
 lib.staged("level3.draw3", ["drawer 3 (shut)", "drawer 3 (empty)"], 100, 60, OBJ)
 lib.staged("level3.view.bowl", ["bowl (empty)", "bowl (corn in it)"], 160, 90, "#a0522d")
 for j in range(1, 7):
-    lib.staged("level3.view.flower%d" % j, ["bud", "half", "BLOOM"],
+    lib.staged("level3.view.flower%d" % j, ["bud", "half", "open"],
                44, 44, "#4a8a4a")
     hs = lib.picture("level3.flower.hit%d" % j, "tap flower %d" % j, 100, 40, SPOT)
     cls = ["vbxxzv_1016", "bhvjnvgcopy2_1018", "cvzfs_1020", "nmvghn_1021", "nvcxnbxcfb_1022", "nbncxfgb_1023"][j - 1]
@@ -134,13 +138,13 @@ for k in range(1, 7):
                [child("flo_bot", flower_classes[j - 1], 30, 170, frames=j + 1) for j in range(1, 7)])
     lib.staged("level3.view.bottle%d" % k, ["bottle %d" % k] + ["b%d: seed %d" % (k, j) for j in range(1, 7)],
                52, 130, "#6a8aa0",
-               [child("flo_bot", "level3.view.flower%d" % j, 4, 80, frames=j + 1) for j in range(1, 7)])
+               [child("flo_bot", "level3.view.flower%d" % j, 4, 84, frames=j + 1) for j in range(1, 7)])
 # "z25" sets its bottles' frames but not their flowers': its bottles show a
 # flower that claims no stage (a bud there would deny a bloom).
-lib.picture("level3.view.flower", "flower", 44, 44, "#4a8a4a")
+lib.picture("level3.view.flower", "plant", 44, 44, "#4a8a4a")
 for k in range(1, 7):
     lib.staged("level3.view.bottle%d.plain" % k, ["bottle %d" % k] + ["b%d: seed %d" % (k, j) for j in range(1, 7)],
-               52, 130, "#6a8aa0", [child("flo_bot", "level3.view.flower", 4, 80, frames=j + 1) for j in range(1, 7)])
+               52, 130, "#6a8aa0", [child("flo_bot", "level3.view.flower", 4, 84, frames=j + 1) for j in range(1, 7)])
 for i in range(1, 7):
     lib.staged("level3.view.peg%d" % i, ["peg %d" % i, "peg %d" % i, "%d SET" % i], 50, 24, "#7a6a50")
 
@@ -163,20 +167,22 @@ lib.staged("vgt_990", ["drawer (shut)", "drawer (open)"], 150, 110, OBJ,
            [child("dr2", "level3.dr2", 20, 66, frames=2)])
 lib.staged("retr_827", ["drawer (shut)", "drawer (open)"], 150, 110, OBJ,
            [child("dr2", "level3.mini.dr2", 50, 72, frames=2)])
-lib.picture("level3.mini.dr2", "drum 2", 52, 30, MINI)
-lib.picture("level3.mini.dr1", "drum 1", 52, 30, MINI)
+lib.picture("level3.mini.dr2", "drum 2", MINI_W, MINI_H, MINI)
+lib.picture("level3.mini.dr1", "drum 1", MINI_W, MINI_H, MINI)
 lib.staged("fhjhj_988", ["drawer (shut)", "drawer (open)"], 300, 150, OBJ,
            [child("dr1", "level3.dr1", 95, 95, frames=2)])
-lib.staged("vbgt_825", ["drawer (shut)", "drawer (open)"], 200, 80, OBJ,
-           [child("dr1", "level3.mini.dr1", 142, 46, frames=2)])
+# Open, a strip names the drawer above the drum in it.
+lib.add("vbgt_825", 2, [pic("drawer (shut)", 200, 80, OBJ, frames=1), pic("drawer (open)", 200, 40, OBJ, frames=2)],
+        [child("dr1", "level3.mini.dr1", 62, 42, frames=2)])
 
 # the turkey
 for i in range(1, 4):
-    lib.picture("level3.view.h%d" % i, "feather %d" % i, 40, 30, "#c87a2a")
+    lib.picture("level3.view.h%d" % i, "feather %d" % i, 62, 36, "#c87a2a")
 lib.staged("bgvfvb_851", ["turkey (3 feathers missing)", "turkey (all feathers)", "turkey: T U R K E Y"],
-           170, 130, "#8b5a2b",
-           [child("h%d" % i, "level3.view.h%d" % i, 10 + (i - 1) * 52, 95, alpha=0.5) for i in range(1, 4)]
-           + [child("stobj20", "level3.mini.stobj20", 110, 5, frames=3)])
+           200, 130, "#8b5a2b",
+           # a feather shows once it is brought (the look rule makes it opaque)
+           [child("h%d" % i, "level3.view.h%d" % i, 3 + (i - 1) * 66, 90, alpha=0) for i in range(1, 4)]
+           + [child("stobj20", "level3.mini.stobj20", 120, 4, frames=3)])
 hotspot("level3.word_hit1", "tap the turkey")
 hotspot("level3.word_hit", "look behind the turkey >")
 for i in range(1, 4):
@@ -184,12 +190,12 @@ for i in range(1, 4):
 lib.staged("Symbol42_1059", ["turkey (3 feathers missing)", "turkey (all feathers on)", "its tail reads: T U R K E Y"],
            440, 330, "#8b5a2b",
            [child("h%d" % i, "level3.turkey.h%d" % i, 20 + (i - 1) * 140, 260, frames=[2, 3]) for i in range(1, 4)]
-           + [child("stobj20", "level3.mini.stobj20", 370, 10, frames=3),
+           + [child("stobj20", "level3.mini.stobj20", 360, 8, frames=3),
               child("word_hit1", "level3.word_hit1", 100, 40, frames=2),
               child("word_hit", "level3.word_hit", 100, 40, frames=3)])
 
 # the key door and its twin
-lib.picture("level3.feathr", "feather ornament", 120, 30, "#c87a2a")
+lib.picture("level3.feathr", "feather ornament", 136, 30, "#c87a2a")
 lib.picture("level3.view.key_hit1", "letter lock", 80, 30, MINI)
 hotspot("level3.key_hit1", "the letter lock >")
 lib.staged("fvf_991", ["key door (locked)", "key door (turning...)", "key door: a letter lock", "key door (open)"],
@@ -200,7 +206,7 @@ lib.staged("gfjnghfk_801", ["key door (locked)", "key door (turning)", "key door
            160, 130, "#5a3a2a",
            [child("feathr", "level3.mini.feathr", 5, 5), child("key_hit1", "level3.view.key_hit1", 40, 90, frames=3),
             child("stobj14", "level3.mini.stobj14", 55, 80, frames=4)])
-lib.picture("level3.mini.feathr", "ornament", 60, 20, "#c87a2a")
+lib.picture("level3.mini.feathr", "ornament", MINI_W, 20, "#c87a2a")
 
 # the showcase and its twin
 hotspot("level3.showcase_hit", "lift the glass")
@@ -234,7 +240,7 @@ lib.staged("dsfsadg_1068", ["final door (locked)", "final door: key turned", "fi
                             "final door (open)"], 500, 380, "#3a2a1a",
            [child("feathr_hit", "level3.feathr_hit", 130, 300, frames=[2, 4])])
 lib.staged("level3.view.finaldoor", ["final door (locked)", "final door", "final door: key in", "final door (open)"],
-           140, 130, "#3a2a1a", [child("stobj15", "level3.mini.stobj15", -95, 10)])  # shown under the rug's link
+           130, 130, "#3a2a1a", [child("stobj15", "level3.mini.stobj15", -88, 10)])  # shown under the rug's link
 hotspot("level3.frhit1", "pull the drawer")
 lib.staged("gvgbf_1043", ["dresser drawer (grid lock)", "dresser drawer (open)", "dresser drawer (pushed in)"],
            500, 250, OBJ,
@@ -316,19 +322,19 @@ HUB_LINKS = {
     8: ("Window", 10, 240, 120), 9: ("Basket", 140, 240, 90), 10: ("Crate", 240, 240, 90),
     11: ("Vase", 340, 240, 90), 12: ("Doll shelf", 440, 240, 390), 13: ("Bottles", 840, 240, 330),
     14: ("Corner", 10, 418, 100), 15: ("Showcase", 120, 418, 160), 16: ("Candles", 290, 418, 260),
-    17: ("Dresser", 560, 418, 100), 18: ("Turkey", 670, 418, 180), 19: ("Rug", 860, 418, 80),
-    20: ("Final door", 950, 418, 150), 21: ("Key door", 1110, 418, 165),
+    17: ("Dresser", 560, 418, 100), 18: ("Turkey", 670, 418, 200), 19: ("Rug", 880, 418, 76),
+    20: ("Final door", 966, 418, 134), 21: ("Key door", 1110, 418, 165),
 }
 for n, (caption, x, y, w) in HUB_LINKS.items():
     on(1, "hit%d" % n, lib.picture("level3.hub.hit%d" % n, caption + " >", w, 32, LINK), x, y)
 on(1, "drw", "vgt_990", 15, 100)
 on(1, "bowl_mc", "level3.view.bowl", 185, 100)
 for i, n in enumerate(range(21, 25)):
-    on(1, "stobj%d" % n, "level3.mini.stobj%d" % n, 365 + i * 51, 100)
+    on(1, "stobj%d" % n, "level3.mini.stobj%d" % n, 365 + i % 2 * (MINI_W + 4), 100 + i // 2 * (MINI_H + 4))
 on(1, "draw1", "vbgt_825", 585, 100)
 on(1, "class_door", "fgbt_818", 805, 98)
-on(1, "stobj3", "level3.mini.stobj3", 990, 100)
-on(1, "stobj6", "level3.mini.stobj6", 1090, 100)
+on(1, "stobj3", "level3.mini.stobj3", 987, 100)
+on(1, "stobj6", "level3.mini.stobj6", 1087, 100)
 on(1, "stobj5", "level3.mini.stobj5", 15, 280)
 on(1, "stobj13", "level3.mini.stobj13", 15, 330)
 on(1, "stobj4", "level3.mini.stobj4", 145, 280)
@@ -344,7 +350,7 @@ on(1, "showcase_MC", "gfgt_799", 125, 456)
 for k in range(1, 7):
     on(1, "candle%d" % k, "level3.view.candle%d" % k, 295 + (k - 1) * 43, 456)
 on(1, "turkey", "bgvfvb_851", 675, 456)
-on(1, "finaldoor", "level3.view.finaldoor", 955, 456)
+on(1, "finaldoor", "level3.view.finaldoor", 968, 456)
 on(1, "keydoor", "gfjnghfk_801", 1112, 456)
 
 
@@ -407,7 +413,7 @@ take(11, 13, 100, 300)
 on(11, "bow_mc", "level3.view.bowl", 450, 300)
 spot(11, "bowll", "to the bowl >", 420, 420, 260, color=LINK)
 for i, n in enumerate(range(21, 25)):
-    mini(11, n, 780 + i * 60, 120)
+    mini(11, n, 780 + i * (MINI_W + 4), 120)
 on(11, "obj_MC", "bgvfvb_851", 800, 300)
 # z14
 on(15, "draw1", "vbgt_825", 60, 100)
@@ -437,7 +443,7 @@ take(19, 13, 40, 190)
 mini(19, 7, 40, 290)
 on(19, "keydoor", "gfjnghfk_801", 230, 90)
 for i, n in enumerate(range(22, 25)):
-    mini(19, n, 230 + i * 56, 250)
+    mini(19, n, 230 + i % 2 * (MINI_W + 4), 230 + i // 2 * (MINI_H + 4))
 on(19, "bow_mc", "vfg_873", 420, 90)
 view_bottles(19, 620, 90)
 on(19, "draw1", "vbgt_825", 420, 240)
@@ -460,14 +466,15 @@ spot(25, "pzdrawhit2", "the drawer's grid lock >", 390, 370, 500, 56, LINK)
 # z25
 take(26, 5, 30, 80)
 take(26, 13, 30, 170)
-mini(26, 7, 30, 260)
-for i, n in enumerate(range(22, 25)):
-    mini(26, n, 90 + i * 56, 260)
+for i, n in enumerate((7, 22, 23, 24)):
+    mini(26, n, 30 + i * (MINI_W + 4), 250)
 view_bottles(26, 30, 330, flowers_shown=False)
 on(26, "obj_MC", "Symbol42_1059", 400, 70)
+# The spots are translucent until their feather is placed (the look rule makes
+# them opaque), in a purple dark enough for their captions to read so.
 for i in range(1, 4):
-    spot(26, "h%d" % i, "feather %d spot" % i, 420 + (i - 1) * 140, 420, 120, 56, TARGET)
-    level_children[-1]["alpha"] = 0.6
+    spot(26, "h%d" % i, "feather %d spot" % i, 420 + (i - 1) * 140, 420, 120, 56, "#4a2a6a")
+    level_children[-1]["alpha"] = 0.8
 on(26, "keydoor", "gfjnghfk_801", 870, 70)
 on(26, "bow_mc", "vfg_1002", 870, 210)
 on(26, "draw1", "vbgt_825", 1060, 210)

@@ -267,7 +267,7 @@ OBJ = {
     10: {1: "wooden box", 2: "wooden box (latch open)", 4: "wooden box (empty)"},
     17: {1: "oil flask", 2: "oil flask (open)"},
 }
-ITEM_W, ITEM_H, ITEM_COLOR = 180, 90, "#c8a040"
+ITEM_W, ITEM_H, ITEM_COLOR = 180, CHROME.item_height(), "#c8a040"
 for n in range(1, 22):
     name = f"level4.item.{n}"
     if n in OBJ:
@@ -280,7 +280,7 @@ for n in range(1, 22):
         obj = lib.add(f"level4.item.{n}.obj", frames=last, pictures=staged(caps, ITEM_W, ITEM_H, ITEM_COLOR))
         lib.add(name, children=[child(f"obj{n}", obj, 0, 0)])
     elif n == 20:
-        count = lib.add("level4.item.20.count", text=text(24, "#ffffff", "0"))
+        count = lib.add("level4.item.20.count", text=text(24, "#101010", "0"))
         lib.add(name, pictures=[pic("candles", ITEM_W, ITEM_H, ITEM_COLOR)], children=[child("txt1", count, 140, 5)])
     else:
         lib.add(name, pictures=[pic(ITEMS[n], ITEM_W, ITEM_H, ITEM_COLOR)])
